@@ -1,0 +1,37 @@
+#include "textout/net_numbering.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/numeric_text.h"
+
+namespace kavrel {
+
+int64_t FirstFreeNetNumber(const std::vector<Net>& nets) {
+    int64_t next = 1;
+    for (const Net& net : nets) {
+        const std::u16string_view name = net.Name;
+        if (name.empty() || name.front() != u'N') {
+            continue;
+        }
+        // ReadInt64 stays below 2^63 - 1, so adding one cannot overflow.
+        const std::optional<int64_t> number = ReadInt64(name.substr(1));
+        if (number && *number >= next) {
+            next = *number + 1;
+        }
+    }
+    return next;
+}
+
+std::u16string NumberedNetName(int64_t number) {
+    std::string digits = std::to_string(number);
+    if (digits.size() < 4) {
+        digits.insert(0, 4 - digits.size(), '0');
+    }
+    std::u16string name = u"N";
+    name.append(digits.begin(), digits.end());
+    return name;
+}
+
+}  // namespace kavrel
