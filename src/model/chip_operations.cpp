@@ -1,0 +1,159 @@
+#include "model/chip_operations.h"
+
+#include <algorithm>
+#include <iterator>
+#include <limits>
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "model/row_format.h"
+#include "model/serial_names.h"
+
+namespace kavrel {
+
+namespace {
+
+constexpr int64_t kLargestSeriesNumber = std::numeric_limits<int32_t>::max();
+
+// Position before the first chip whose name is equal to or greater than `name`.
+size_t InsertionIndex(const Document& document, std::u16string_view name) {
+    size_t index = 0;
+    while (index < document.Chips.size() && document.Chips[index].Name < name) {
+        ++index;
+    }
+    return index;
+}
+
+std::vector<std::u16string> SeriesNames(std::u16string_view name, int64_t start, int32_t width,
+                                        int32_t addCount) {
+    const std::u16string_view prefix = SplitTrailingDigits(name).Prefix;
+    std::vector<std::u16string> names;
+    names.reserve(static_cast<size_t>(addCount));
+    for (int32_t k = 0; k < addCount; ++k) {
+        std::u16string seriesName(prefix);
+        seriesName += ZeroPadded(start + k, width);
+        names.push_back(std::move(seriesName));
+    }
+    return names;
+}
+
+std::vector<Chip> FreshChips(const std::vector<std::u16string>& names, int16_t pinCount) {
+    std::vector<ChipPin> pins;
+    pins.reserve(static_cast<size_t>(pinCount));
+    for (int32_t p = 1; p <= pinCount; ++p) {
+        pins.push_back({DecimalText(p), {}});
+    }
+    std::vector<Chip> chips;
+    chips.reserve(names.size());
+    for (const std::u16string& chipName : names) {
+        chips.push_back({chipName, pins, false});
+    }
+    return chips;
+}
+
+}  // namespace
+
+AddChipResult AddChip(Document& document, std::u16string_view name, int16_t pinCount,
+                      int16_t addCount, const OverwriteQuestion& ask) {
+    if (addCount > kTableCapacity - document.ChipCount()) {
+        return {-2, 0};
+    }
+    if (name.empty()) {
+        return {-3, 0};
+    }
+    if (pinCount < 1) {
+        return {-4, 0};
+    }
+    if (addCount < 1) {
+        return {-5, 0};
+    }
+    const std::u16string_view digits = SplitTrailingDigits(name).Digits;
+    const int32_t width = static_cast<int32_t>(digits.size());
+    int64_t start = 0;
+    if (width > 0) {
+        start = DigitValue(digits, kLargestSeriesNumber);
+        if (start < 0) {
+            return {-1, 0};
+        }
+    }
+    if (addCount > 1) {
+        if (width == 0) {
+            return {-6, 0};
+        }
+        if (start + addCount - 1 > kLargestSeriesNumber) {
+            return {-1, 0};
+        }
+    }
+
+    try {
+        // A single chip keeps its name exactly; rebuilding it from prefix and number gives the
+        // same.
+        const std::vector<std::u16string> names =
+            addCount == 1 ? std::vector<std::u16string>{std::u16string(name)}
+                          : SeriesNames(name, start, width, addCount);
+
+        // The chips to replace are exactly those named like a new chip, wherever they stand, so a
+        // series never removes a chip outside it nor leaves a second chip of the same name.
+        const std::unordered_set<std::u16string_view> newNames(names.begin(), names.end());
+        const size_t insertAt = InsertionIndex(document, name);
+        size_t replaced = 0;
+        size_t replacedBeforeInsertion = 0;
+        for (size_t i = 0; i < document.Chips.size(); ++i) {
+            if (newNames.count(document.Chips[i].Name) != 0) {
+                ++replaced;
+                replacedBeforeInsertion += i < insertAt ? 1 : 0;
+            }
+        }
+
+        int16_t code = 1;
+        if (replaced > 0) {
+            if (!ask || !ask()) {
+                return {3, 0};
+            }
+            code = 2;
+        }
+
+        // Everything that can fail is done before the table changes.
+        std::vector<Chip> fresh = FreshChips(names, pinCount);
+        document.Chips.reserve(document.Chips.size() - replaced + fresh.size());
+
+        std::erase_if(document.Chips,
+                      [&newNames](const Chip& chip) { return newNames.count(chip.Name) != 0; });
+        const size_t blockAt = insertAt - replacedBeforeInsertion;
+        document.Chips.insert(document.Chips.begin() + static_cast<std::ptrdiff_t>(blockAt),
+                              std::make_move_iterator(fresh.begin()),
+                              std::make_move_iterator(fresh.end()));
+        return {code, static_cast<int16_t>(blockAt + 1)};
+    } catch (const std::bad_alloc&) {
+        return {-1, 0};
+    } catch (const std::length_error&) {
+        return {-1, 0};
+    }
+}
+
+int16_t DeleteChip(Document& document, const EntryRef& chip, int16_t count) {
+    int32_t position = 0;
+    if (chip.IsPosition()) {
+        position = chip.PositionValue();
+    } else {
+        position = FindChipByName(document, chip.NameValue());
+        if (position == 0) {
+            return -3;
+        }
+    }
+    // 32-bit arithmetic: a negative count must not wrap the upper bound.
+    if (position < 1 || position > document.ChipCount() - int32_t{count} + 1) {
+        return -2;
+    }
+    if (count < 1) {
+        return -4;
+    }
+    const auto first = document.Chips.begin() + (position - 1);
+    document.Chips.erase(first, first + count);
+    return count;
+}
+
+}  // namespace kavrel
