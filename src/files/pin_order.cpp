@@ -1,0 +1,98 @@
+#include "files/pin_order.h"
+
+#include <utility>
+
+namespace kavrel {
+
+namespace {
+
+// A tournament tree over the positions still to be placed. Each node holds the first position
+// of its range whose pin no other pin of the range comes strictly before (-1: none left).
+class FirstMinimumTree {
+  public:
+    FirstMinimumTree(const std::vector<ChipPin>& pins, const std::vector<PinSortKey>& keys,
+                     const std::vector<size_t>& order)
+        : pins_(pins), keys_(keys), order_(order) {
+        while (leaves_ < order.size()) {
+            leaves_ *= 2;
+        }
+        nodes_.assign(2 * leaves_, -1);
+        for (size_t p = 0; p < order.size(); ++p) {
+            nodes_[leaves_ + p] = static_cast<int64_t>(p);
+        }
+        for (size_t node = leaves_ - 1; node >= 1; --node) {
+            nodes_[node] = Better(nodes_[2 * node], nodes_[2 * node + 1]);
+        }
+    }
+
+    int64_t First() const { return nodes_[1]; }
+
+    // Position p now holds another pin (or none, when `placed`).
+    void Update(size_t p, bool placed) {
+        size_t node = leaves_ + p;
+        nodes_[node] = placed ? -1 : static_cast<int64_t>(p);
+        for (node /= 2; node >= 1; node /= 2) {
+            nodes_[node] = Better(nodes_[2 * node], nodes_[2 * node + 1]);
+        }
+    }
+
+  private:
+    bool Before(size_t a, size_t b) const {
+        const PinSortKey& ka = keys_[a];
+        const PinSortKey& kb = keys_[b];
+        if (ka.numeric && kb.numeric) {
+            return ka.value < kb.value;
+        }
+        if (ka.numeric != kb.numeric) {
+            return ka.numeric;
+        }
+        return pins_[a].Name < pins_[b].Name;
+    }
+
+    // `left` covers lower positions, so on a tie it wins: the walk keeps its first minimum.
+    int64_t Better(int64_t left, int64_t right) const {
+        if (left < 0) {
+            return right;
+        }
+        if (right < 0) {
+            return left;
+        }
+        return Before(order_[static_cast<size_t>(right)], order_[static_cast<size_t>(left)]) ? right
+                                                                                             : left;
+    }
+
+    const std::vector<ChipPin>& pins_;
+    const std::vector<PinSortKey>& keys_;
+    const std::vector<size_t>& order_;
+    size_t leaves_ = 1;
+    std::vector<int64_t> nodes_;
+};
+
+}  // namespace
+
+void SelectionSortPins(std::vector<ChipPin>& pins, const std::vector<PinSortKey>& keys) {
+    if (pins.size() < 2) {
+        return;
+    }
+    std::vector<size_t> order(pins.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    FirstMinimumTree tree(pins, keys, order);
+    for (size_t n = 0; n + 1 < order.size(); ++n) {
+        const auto m = static_cast<size_t>(tree.First());
+        std::swap(order[n], order[m]);
+        tree.Update(n, true);
+        if (m != n) {
+            tree.Update(m, false);
+        }
+    }
+    std::vector<ChipPin> sorted;
+    sorted.reserve(pins.size());
+    for (const size_t index : order) {
+        sorted.push_back(std::move(pins[index]));
+    }
+    pins = std::move(sorted);
+}
+
+}  // namespace kavrel

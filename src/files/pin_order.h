@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/document.h"
+
+namespace kavrel {
+
+// How a pin sorts: numeric pins by their rounded value, before every other pin; the others by
+// name in code-unit order.
+struct PinSortKey {
+    bool numeric = false;
+    int32_t value = 0;
+};
+
+// Orders `pins` exactly as this selection sort does: for each position n from the first to the
+// one before last, find the first pin among n..last that no other pin there comes strictly
+// before, and exchange it with the pin at n. The exchanges decide the order of pins that compare
+// equal (same number, or same name), so the result is the selection sort's, not a stable sort's.
+// Runs in O(n log n). `keys[i]` belongs to `pins[i]`.
+void SelectionSortPins(std::vector<ChipPin>& pins, const std::vector<PinSortKey>& keys);
+
+}  // namespace kavrel

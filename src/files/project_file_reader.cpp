@@ -1,0 +1,120 @@
+#include "files/project_file_reader.h"
+
+#include <filesystem>
+
+#include "files/file_limits.h"
+#include "files/file_reading.h"
+#include "files/read_text.h"
+#include "files/text_lines.h"
+#include "model/unicode.h"
+
+namespace kavrel {
+
+namespace {
+
+// Cuts `text` + "," at every ","; the empty pieces are skipped.
+FileResult<std::vector<Net>> ReadNetLine(std::u16string_view line) {
+    std::vector<Net> nets;
+    size_t start = 0;
+    while (start <= line.size()) {
+        size_t comma = line.find(u',', start);
+        if (comma == std::u16string_view::npos) {
+            comma = line.size();
+        }
+        if (comma > start) {
+            if (static_cast<int32_t>(nets.size()) >= kMaxNetsInFile) {
+                return LineError(FileErrorKind::LimitExceeded, 1,
+                                 u"ネットが" + DecimalText(kMaxNetsInFile) + u"個を超えています。");
+            }
+            nets.push_back(Net{std::u16string(line.substr(start, comma - start)), false});
+        }
+        start = comma + 1;
+    }
+    return nets;
+}
+
+FileResult<Chip> ReadChipLine(std::u16string_view line, int32_t lineNumber) {
+    Chip chip;
+    const size_t nameEnd = line.find(u',');
+    if (nameEnd == std::u16string_view::npos) {
+        chip.Name = std::u16string(line);
+        return chip;
+    }
+    chip.Name = std::u16string(line.substr(0, nameEnd));
+    if (chip.Name.empty()) {
+        return LineError(FileErrorKind::BadSyntax, lineNumber, u"部品名がありません。");
+    }
+    // The rest, with the "," the reading rule appends, is a series of "pin,net," pairs; a pin
+    // name whose "," ends the line has no net field and is dropped.
+    size_t start = nameEnd + 1;
+    while (start < line.size() + 1) {
+        size_t pinEnd = line.find(u',', start);
+        if (pinEnd == std::u16string_view::npos) {
+            break;  // the appended "," ends a pin name: no net field follows
+        }
+        size_t netEnd = line.find(u',', pinEnd + 1);
+        if (netEnd == std::u16string_view::npos) {
+            netEnd = line.size();
+        }
+        if (chip.PinCount() >= kMaxPinsPerChip) {
+            return LineError(FileErrorKind::LimitExceeded, lineNumber,
+                             u"部品「" + chip.Name + u"」のピンが" + DecimalText(kMaxPinsPerChip) +
+                                 u"本を超えています。",
+                             chip.Name);
+        }
+        chip.Pins.push_back(ChipPin{std::u16string(line.substr(start, pinEnd - start)),
+                                    std::u16string(line.substr(pinEnd + 1, netEnd - pinEnd - 1))});
+        start = netEnd + 1;
+    }
+    return chip;
+}
+
+}  // namespace
+
+FileResult<Document> ParseProjectFile(std::string_view bytes) {
+    if (bytes.empty()) {
+        return LineError(FileErrorKind::EmptyFile, 0, u"ファイルが空です（0バイト）。");
+    }
+    FileResult<std::u16string> text = DecodeFileText(bytes);
+    if (!text.ok()) {
+        return text.error();
+    }
+    const TextLines lines = SplitLines(text.value());
+
+    Document document;
+    FileResult<std::vector<Net>> nets = ReadNetLine(lines.lines.front());
+    if (!nets.ok()) {
+        return nets.error();
+    }
+    document.Nets = std::move(nets).value();
+
+    for (size_t i = 1; i < lines.lines.size(); ++i) {
+        const std::u16string_view line = lines.lines[i];
+        const auto lineNumber = static_cast<int32_t>(i + 1);
+        if (line.empty()) {
+            continue;
+        }
+        if (document.ChipCount() >= kMaxChipsInFile) {
+            return LineError(FileErrorKind::LimitExceeded, lineNumber,
+                             u"部品が" + DecimalText(kMaxChipsInFile) + u"個を超えています。");
+        }
+        FileResult<Chip> chip = ReadChipLine(line, lineNumber);
+        if (!chip.ok()) {
+            return chip.error();
+        }
+        document.Chips.push_back(std::move(chip).value());
+    }
+    return document;
+}
+
+FileResult<Document> ReadProjectFile(std::u16string_view path, FileSystemCalls& calls) {
+    FileResult<std::string> bytes = ReadFileBytes(std::filesystem::path(Utf16ToUtf8(path)), calls);
+    FileResult<Document> document =
+        bytes.ok() ? ParseProjectFile(bytes.value()) : FileResult<Document>(bytes.error());
+    if (!document.ok()) {
+        document.error().path = std::u16string(path);
+    }
+    return document;
+}
+
+}  // namespace kavrel

@@ -1,0 +1,146 @@
+#include "files/project_file_writer.h"
+
+#include <variant>
+
+#include "files/atomic_file.h"
+#include "files/blank_trim.h"
+#include "files/cp932.h"
+#include "model/unicode.h"
+
+namespace kavrel {
+
+namespace {
+
+// What keeps `name` from surviving the file, as the end of a sentence that starts with the
+// name; empty when it survives.
+std::u16string NameProblem(std::u16string_view name) {
+    if (name.find(u',') != std::u16string_view::npos) {
+        return u"に「,」が含まれています。";
+    }
+    if (name.find_first_of(u"\r\n") != std::u16string_view::npos) {
+        return u"に改行が含まれています。";
+    }
+    const auto encoded = EncodeCp932(name);
+    if (const auto* bad = std::get_if<Cp932Unencodable>(&encoded)) {
+        std::u16string character;
+        if (bad->character >= 0x10000 && bad->offset + 1 < name.size()) {
+            character = name.substr(bad->offset, 2);
+        } else {
+            character = name.substr(bad->offset, 1);
+        }
+        return u"の文字「" + character + u"」（" + CodePointText(bad->character) +
+               u"）はファイルに保存できません。";
+    }
+    return {};
+}
+
+// `label` is only built when the name fails, so checking stays cheap for large documents.
+template <typename Label>
+std::optional<FileError> CheckName(const Label& label, std::u16string_view written,
+                                   const std::u16string& original) {
+    std::u16string problem = NameProblem(written);
+    if (problem.empty()) {
+        return std::nullopt;
+    }
+    return FileError{FileErrorKind::NameNotStorable,
+                     {},
+                     0,
+                     std::u16string(label()) + u"「" + original + u"」" + problem,
+                     original};
+}
+
+FileError EmptyName(std::u16string_view reason, const std::u16string& original) {
+    return FileError{FileErrorKind::NameNotStorable, {}, 0, std::u16string(reason), original};
+}
+
+}  // namespace
+
+std::u16string ProjectFileText(const Document& document) {
+    std::u16string text;
+    for (size_t i = 0; i < document.Nets.size(); ++i) {
+        if (i > 0) {
+            text += u',';
+        }
+        text += TrimBlanks(document.Nets[i].Name);
+    }
+    text += u"\r\n";
+    for (const Chip& chip : document.Chips) {
+        text += chip.Name;
+        for (const ChipPin& pin : chip.Pins) {
+            text += u',';
+            text += pin.Name;
+            text += u',';
+            text += TrimBlanks(pin.NetName);
+        }
+        text += u"\r\n";
+    }
+    return text;
+}
+
+std::optional<FileError> FindUnstorableName(const Document& document) {
+    for (const Net& net : document.Nets) {
+        const std::u16string_view written = TrimBlanks(net.Name);
+        if (written.empty()) {
+            return EmptyName(u"空白だけのネット名「" + net.Name + u"」は保存できません。",
+                             net.Name);
+        }
+        if (auto error = CheckName([] { return u"ネット名"; }, written, net.Name)) {
+            return error;
+        }
+    }
+    for (const Chip& chip : document.Chips) {
+        if (chip.Name.empty()) {
+            return EmptyName(u"名前のない部品は保存できません。", chip.Name);
+        }
+        if (auto error = CheckName([] { return u"部品名"; }, chip.Name, chip.Name)) {
+            return error;
+        }
+        for (const ChipPin& pin : chip.Pins) {
+            const auto pinLabel = [&] { return u"部品「" + chip.Name + u"」のピン名"; };
+            if (auto error = CheckName(pinLabel, pin.Name, pin.Name)) {
+                return error;
+            }
+            const auto netLabel = [&] {
+                return u"部品「" + chip.Name + u"」のピン「" + pin.Name + u"」のネット名";
+            };
+            if (auto error = CheckName(netLabel, TrimBlanks(pin.NetName), pin.NetName)) {
+                return error;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+FileResult<std::string> EncodeProjectFile(const Document& document) {
+    if (auto error = FindUnstorableName(document)) {
+        return *error;
+    }
+    auto encoded = EncodeCp932(ProjectFileText(document));
+    if (const auto* bad = std::get_if<Cp932Unencodable>(&encoded)) {
+        // Every name was checked above, so this means the converter disagrees with itself.
+        return FileError{
+            FileErrorKind::NameNotStorable,
+            {},
+            0,
+            u"文字（" + CodePointText(bad->character) + u"）をファイルに保存できません。",
+            {}};
+    }
+    return std::get<std::string>(std::move(encoded));
+}
+
+std::optional<FileError> WriteProjectFile(const Document& document, std::u16string_view path,
+                                          FileSystemCalls& calls) {
+    FileResult<std::string> bytes = EncodeProjectFile(document);
+    std::optional<FileError> error;
+    if (!bytes.ok()) {
+        error = bytes.error();
+    } else {
+        error = WriteFileAtomically(std::filesystem::path(Utf16ToUtf8(path)), bytes.value(), calls);
+    }
+    if (error) {
+        error->path = std::u16string(path);
+    }
+    return error;
+}
+
+}  // namespace kavrel

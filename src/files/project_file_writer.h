@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "files/file_error.h"
+#include "files/file_system_calls.h"
+#include "model/document.h"
+
+namespace kavrel {
+
+// The project file text: the net line (net names trimmed of blanks, separated by ","), then one
+// line per chip (name, then "," pin name "," trimmed net field for each pin); CR LF after every
+// line.
+std::u16string ProjectFileText(const Document& document);
+
+// The first name the project file cannot hold, as a NameNotStorable error without a path: a
+// name containing "," or a line break, a character code page 932 cannot hold, or a chip or net
+// name that would be empty in the file (it would not come back). Nets are checked first, then
+// each chip with its pins, in table order.
+std::optional<FileError> FindUnstorableName(const Document& document);
+
+// The project file bytes in code page 932, or the first name that cannot be stored.
+FileResult<std::string> EncodeProjectFile(const Document& document);
+
+// Checks, encodes and writes the document to `path` atomically. The error carries the path.
+std::optional<FileError> WriteProjectFile(const Document& document, std::u16string_view path,
+                                          FileSystemCalls& calls = FileSystemCalls::System());
+
+}  // namespace kavrel
