@@ -1,0 +1,234 @@
+#include "ui/controls/list_box.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "ui/controls/form.h"
+
+namespace kavrel {
+
+ListBox::ListBox(Form& form, std::u16string name, int16_t index)
+    : Control(form, ControlKind::ListBox, std::move(name), index) {}
+
+void ListBox::SetSelectionMode(SelectionMode mode) {
+    if (mode == mode_) {
+        return;
+    }
+    mode_ = mode;
+    for (int32_t r = 0; r < RowCount(); ++r) {
+        StoreSelected(r, false);
+    }
+    StoreCurrent(-1);
+    Notify(ControlChange::Style);
+}
+
+const ListRow& ListBox::Row(int32_t row) const {
+    CheckRow(row);
+    return rows_[static_cast<size_t>(row)];
+}
+
+std::vector<int32_t> ListBox::SelectedRows() const {
+    std::vector<int32_t> selected;
+    for (int32_t r = 0; r < RowCount(); ++r) {
+        if (rows_[static_cast<size_t>(r)].selected) {
+            selected.push_back(r);
+        }
+    }
+    return selected;
+}
+
+int32_t ListBox::AddItem(std::u16string text, int32_t itemData, RowTie tie) {
+    const int32_t row = RowCount();
+    InsertItem(row, std::move(text), itemData, tie);
+    return row;
+}
+
+void ListBox::InsertItem(int32_t row, std::u16string text, int32_t itemData, RowTie tie) {
+    if (row < 0 || row > RowCount()) {
+        throw std::out_of_range("list row out of range");
+    }
+    const ListChange change{ListChangeKind::RowsInserted, row, row};
+    Announce(change);
+    rows_.insert(rows_.begin() + row, ListRow{std::move(text), itemData, tie, false});
+    Tell(change);
+    if (current_ >= row) {
+        StoreCurrent(current_ + 1);
+    }
+}
+
+void ListBox::RemoveItem(int32_t row) {
+    CheckRow(row);
+    const ListChange change{ListChangeKind::RowsRemoved, row, row};
+    const int32_t previous = current_;
+    Announce(change);
+    rows_.erase(rows_.begin() + row);
+    if (current_ == row) {
+        current_ = -1;
+    } else if (current_ > row) {
+        --current_;
+    }
+    Tell(change);
+    if (current_ != previous) {
+        Tell(ListChange{ListChangeKind::CurrentChanged, current_, current_, previous});
+    }
+}
+
+void ListBox::Clear() {
+    ReplaceRows({});
+}
+
+void ListBox::SetRowText(int32_t row, std::u16string text) {
+    CheckRow(row);
+    rows_[static_cast<size_t>(row)].text = std::move(text);
+    Tell(ListChange{ListChangeKind::RowsChanged, row, row});
+}
+
+void ListBox::SetItemData(int32_t row, int32_t itemData) {
+    CheckRow(row);
+    rows_[static_cast<size_t>(row)].itemData = itemData;
+    Tell(ListChange{ListChangeKind::RowsChanged, row, row});
+}
+
+void ListBox::SetTie(int32_t row, RowTie tie) {
+    CheckRow(row);
+    rows_[static_cast<size_t>(row)].tie = tie;
+    Tell(ListChange{ListChangeKind::RowsChanged, row, row});
+}
+
+void ListBox::ReplaceRows(std::vector<ListRow> rows) {
+    const ListChange change{ListChangeKind::Reset};
+    Announce(change);
+    rows_ = std::move(rows);
+    if (mode_ == SelectionMode::Single) {
+        for (ListRow& r : rows_) {
+            r.selected = false;
+        }
+    }
+    current_ = -1;
+    Tell(change);
+}
+
+ListBox::RowBatch::RowBatch(ListBox& list) : list_(list) {
+    if (list_.batchDepth_ == 0) {
+        list_.Announce(ListChange{ListChangeKind::Reset});
+    }
+    ++list_.batchDepth_;
+}
+
+ListBox::RowBatch::~RowBatch() {
+    if (--list_.batchDepth_ == 0) {
+        list_.Tell(ListChange{ListChangeKind::Reset});
+    }
+}
+
+void ListBox::SetCurrent(int32_t row) {
+    if (row != -1) {
+        CheckRow(row);
+    }
+    if (mode_ == SelectionMode::Single) {
+        SelectAlone(row);
+    } else if (row >= 0) {
+        StoreSelected(row, true);
+    }
+    StoreCurrent(row);
+    RaiseClick();
+}
+
+void ListBox::SetSelected(int32_t row, bool selected) {
+    CheckRow(row);
+    if (rows_[static_cast<size_t>(row)].selected == selected) {
+        return;
+    }
+    if (mode_ == SelectionMode::Single) {
+        // One selected row at most, and it is the current row.
+        SelectAlone(selected ? row : -1);
+        StoreCurrent(selected ? row : -1);
+    } else {
+        StoreSelected(row, selected);
+    }
+    RaiseClick();
+}
+
+void ListBox::UserClickRow(int32_t row) {
+    if (!Valid(row) || !CanTakeInput()) {
+        return;
+    }
+    if (mode_ == SelectionMode::Single) {
+        SelectAlone(row);
+    } else {
+        StoreSelected(row, !rows_[static_cast<size_t>(row)].selected);
+    }
+    StoreCurrent(row);
+    RaiseClick();
+}
+
+void ListBox::UserMoveCurrent(int32_t row) {
+    if (!Valid(row) || row == current_ || !CanTakeInput()) {
+        return;
+    }
+    if (mode_ == SelectionMode::Single) {
+        SelectAlone(row);
+    }
+    StoreCurrent(row);
+    RaiseClick();
+}
+
+void ListBox::UserToggleCurrent() {
+    if (mode_ != SelectionMode::Multi || !Valid(current_) || !CanTakeInput()) {
+        return;
+    }
+    StoreSelected(current_, !rows_[static_cast<size_t>(current_)].selected);
+    RaiseClick();
+}
+
+void ListBox::CheckRow(int32_t row) const {
+    if (!Valid(row)) {
+        throw std::out_of_range("list row " + std::to_string(row) + " out of range (" +
+                                std::to_string(RowCount()) + " rows)");
+    }
+}
+
+void ListBox::StoreSelected(int32_t row, bool selected) {
+    ListRow& r = rows_[static_cast<size_t>(row)];
+    if (r.selected == selected) {
+        return;
+    }
+    r.selected = selected;
+    Tell(ListChange{ListChangeKind::SelectionChanged, row, row});
+}
+
+void ListBox::StoreCurrent(int32_t row) {
+    if (row == current_) {
+        return;
+    }
+    const int32_t previous = current_;
+    current_ = row;
+    Tell(ListChange{ListChangeKind::CurrentChanged, row, row, previous});
+}
+
+void ListBox::SelectAlone(int32_t row) {
+    for (int32_t r = 0; r < RowCount(); ++r) {
+        StoreSelected(r, r == row);
+    }
+}
+
+void ListBox::RaiseClick() {
+    if (onClick) {
+        auto handler = onClick;  // the handler may replace onClick while it runs
+        handler();
+    }
+}
+
+void ListBox::Announce(const ListChange& change) {
+    if (batchDepth_ == 0) {
+        Owner().NotifyListAboutToChange(*this, change);
+    }
+}
+
+void ListBox::Tell(const ListChange& change) {
+    if (batchDepth_ == 0) {
+        Owner().NotifyListChanged(*this, change);
+    }
+}
+
+}  // namespace kavrel

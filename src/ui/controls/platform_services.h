@@ -1,0 +1,89 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kavrel {
+
+class Form;
+
+// The application title: the caption of message boxes unless a command names its own.
+inline constexpr std::u16string_view kApplicationTitle = u"Kavrel";
+
+enum class MessageButtons { OK, OKCancel, YesNo, YesNoCancel };
+enum class MessageResult { OK, Cancel, Yes, No };
+
+// A message box without icon. Line breaks in the prompt are CR LF.
+//   platform.MessageBox({.prompt = u"ピン数の指定が不適切です"});
+//   platform.MessageBox({.prompt = ..., .title = u"データの新規作成",
+//                        .buttons = MessageButtons::YesNoCancel});
+struct MessageBoxRequest {
+    std::u16string prompt;
+    std::u16string title = std::u16string(kApplicationTitle);
+    MessageButtons buttons = MessageButtons::OK;
+    std::optional<MessageResult> defaultButton;  // empty: the first button of the set
+
+    MessageResult EffectiveDefault() const;
+    bool Offers(MessageResult result) const;  // is result one of the buttons?
+
+    bool operator==(const MessageBoxRequest&) const = default;
+};
+
+enum class FileDialogMode { Open, Save };
+
+// The common file dialog. filter is in the "label|pattern|label|pattern" form
+// ("配線情報ファイル(*.KVR)|*.KVR|すべてのファイル(*.*)|*.*"); see file_filter.h.
+struct FileDialogRequest {
+    FileDialogMode mode = FileDialogMode::Open;
+    std::u16string title;
+    std::u16string filter;
+    std::u16string defaultExtension;  // ".KVR"; added when the chosen name has no extension
+    bool mustExist = false;           // the chosen file must exist (open)
+    bool askOverwrite = false;        // ask before an existing file is chosen (save)
+    std::u16string initialName;       // the file name the dialog starts with
+
+    bool operator==(const FileDialogRequest&) const = default;
+};
+
+// Everything the windows need from the desktop. One Qt implementation, one scripted for tests
+// and the headless scenario runner.
+class PlatformServices {
+  public:
+    virtual ~PlatformServices() = default;
+
+    // Shows a message box and returns the button pressed.
+    virtual MessageResult MessageBox(const MessageBoxRequest& request) = 0;
+    // Shows an open or save dialog; the chosen path (default extension applied), or empty when
+    // the user cancelled.
+    virtual std::optional<std::u16string> FileDialog(const FileDialogRequest& request) = 0;
+    // Asks the desktop to open the file with its default handler; failures stay silent.
+    virtual void ShellOpen(const std::u16string& path) = 0;
+    // The wait (hourglass) mouse pointer over the program's windows. Prefer WaitCursorGuard.
+    virtual void SetWaitCursor(bool on) = 0;
+    virtual bool IsWaitCursor() const = 0;
+    // Shows a child window modal to the main window WITHOUT a nested event loop: the call
+    // returns at once (after the child's Load) and the child stays open until it closes.
+    virtual void ShowModal(Form& child) = 0;
+    // The folder that holds the program (no trailing separator).
+    virtual std::u16string ProgramFolder() const = 0;
+};
+
+// Shows the wait cursor for its lifetime and restores the previous state on every path out.
+class WaitCursorGuard {
+  public:
+    explicit WaitCursorGuard(PlatformServices& platform);
+    ~WaitCursorGuard();
+    WaitCursorGuard(const WaitCursorGuard&) = delete;
+    WaitCursorGuard& operator=(const WaitCursorGuard&) = delete;
+
+  private:
+    PlatformServices& platform_;
+    bool previous_;
+};
+
+// path with defaultExtension (".KVR" or "KVR") appended when its file name part (after the last
+// "/") has no "."; otherwise path unchanged. An empty extension changes nothing.
+std::u16string WithDefaultExtension(std::u16string path, std::u16string_view defaultExtension);
+
+}  // namespace kavrel
