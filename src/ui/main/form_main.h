@@ -1,0 +1,224 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "model/document.h"
+#include "ui/controls/all_controls.h"
+
+namespace kavrel {
+
+// The main window "formMain": four list columns (chips, pins of the selected chips, pins of the
+// selected net, nets), the wiring buttons between them, the net editing frame frmNet, the chip
+// editing frame frmChip, the chip-list view options and the menu bar.
+//
+// Construction builds every control (form_main_layout.cpp) and wires every event to its handler
+// (form_main.cpp); Show() (or Load()) then runs Form_Load. The handlers are split over one file
+// per panel; each file has its section below, where its private helpers go too.
+class FormMain : public Form {
+  public:
+    FormMain(Document& document, PlatformServices& platform);
+    ~FormMain() override;
+
+    // ===== Controls (names, indexes and captions as the window's control table) =====
+    // Lists and their headings
+    ListBox& lstChip;     // multi-select; item data = chip position, 0 for the all-chips row
+    ListBox& lstChipPin;  // multi-select; tie = the chip and pin a row shows
+    ListBox& lstNetPin;   // multi-select; tie = the chip and pin a row shows
+    ListBox& lstNet;      // single-select; row k shows net k, row 0 the all-nets row
+    Label& lblChip_Name;
+    Label& lblChip_PinNum;
+    Label& lblChipPin_Name;
+    Label& lblChipPin_Net;
+    Label& Label1;
+    Label& lblNet_Name;
+    Label& lblNet_PinNum;
+
+    // Wiring and look-up column, net-pin panel
+    CommandButton& cmdScanFreePin;
+    Label& Label5;
+    TextBox& txtFreePin;
+    ControlArray<CommandButton> cmdAddChipToNet;  // 0 "→新規登録", 1 "→ネットに追加", 2 "NC"
+    CommandButton& cmdChipDeleteFromNet;
+    CommandButton& cmdShowPinNet;
+    CommandButton& cmdShowPinChip;
+    TextBox& txtNetName;
+    Label& Label7;
+    TextBox& txtSearchNetByPin;
+    CommandButton& cmdSearchNetByPin;
+    CommandButton& cmdNetJumpToGND;
+
+    // Bottom left: jump buttons, selection reset, view options
+    Label& Label6;
+    ControlArray<CommandButton> cmdChipJump;  // 1..7 "C" .. "IC"; 0 "NULL" never visible
+    CommandButton& cmdChipNoneSelect;
+    Frame& Frame1;
+    ControlArray<OptionButton> optShowUsedPin;  // 0 "全表示", 1 "ピン", 2 "部品/ピン"
+    Line& Line7;                                // the two lines around the bottom-left area
+    Line& Line8;
+
+    // Net editing frame
+    Frame& frmNet;
+    Label& lblAddNet_Name;
+    TextBox& txtNetAdd;
+    CommandButton& cmdNetAddedBefore;  // inert
+    CommandButton& cmdNetAdd;
+    CommandButton& cmdRenban;
+    TextBox& txtNetRename;
+    CommandButton& cmdNetRename;
+    CommandButton& cmdNetDelete;
+    CommandButton& Command8;  // inert
+    Label& Label3;
+    Label& Label4;
+    ControlArray<CommandButton> cmdNetMove;  // 0 up, 1 down
+    CheckBox& chkNetSort;
+    Line& Line1;  // six lines between the groups of frmNet, top to bottom
+    Line& Line2;
+    Line& Line3;
+    Line& Line4;
+    Line& Line5;
+    Line& Line6;
+
+    // Chip editing frame
+    Frame& frmChip;
+    ControlArray<Label> lblAddChip_Name;     // 0 single chip, 1 series
+    ControlArray<TextBox> txtChip;           // 0 single chip, 1 series
+    ControlArray<Label> lblAddChip_PinNum;   // 0 single chip, 1 series
+    ControlArray<TextBox> txtPinNum;         // 0 single chip, 1 series
+    ControlArray<CommandButton> cmdChipAdd;  // 0 "追加する", 1 "まとめて追加"
+    Label& Label2;
+    Label& lblAddChip_Num;
+    TextBox& txtAddNum;
+    CommandButton& cmdAddPinToChip;
+    CommandButton& cmdDelPinFromChip;
+    TextBox& txtPinRename;
+    CommandButton& cmdPinRename;
+    CommandButton& Command7;  // inert
+    CommandButton& cmdChipDelete;
+
+    // Menu bar
+    MenuItem& mnFile;
+    MenuItem& mnFileNew;
+    MenuItem& mnFileOpen;
+    MenuItem& mnFileSave;
+    MenuItem& mnFileSaveAs;
+    MenuItem& mnFileBar0;
+    MenuItem& mnFileImport;
+    MenuItem& mnFileExport;
+    MenuItem& mnFileBar1;
+    MenuItem& mnFileExit;
+    MenuItem& mnHelp;
+    MenuItem& mnHelpIndex;
+    MenuItem& mnHelpBar0;
+    MenuItem& mnHelpVersion;
+
+    // ===== Window state (lives as long as the window) =====
+    int16_t LastJumpIndex = 0;            // jump button pressed last; 0 after a backward jump
+    int16_t ShowMode = 0;                 // the optShowUsedPin option in force
+    bool ChipListBusy = false;            // lstChip_Click is changing lstChip's selection itself
+    int16_t PrevNetIndex = 0;             // lstNet row to return to from the GND jump
+    std::u16string LastAddedNetName;      // net added last by cmdNetAdd_Click
+    std::u16string SavedNetInput;         // txtNetAdd's text when Up last replaced it
+    std::u16string ProjectFileName;       // full path of the current project file; empty: none
+    std::u16string OpenDialogPath;        // the open dialog's remembered path (initial name)
+    std::u16string ImportDialogPath;      // the import dialog's remembered path (initial name)
+    std::u16string SharedDialogFileName;  // the name the shared file dialog holds last
+
+    // The child windows ("formText", "frmAbout") while they exist; nullptr otherwise. An action
+    // on this window while one of them is shown is not allowed.
+    Form* ChildWindow(std::u16string_view name) const;
+    bool IsChildWindowShown() const;
+
+    // ===== form_main.cpp: start-up and shut-down =====
+    void Form_Load();
+    void Form_Unload();
+    void mnFileExit_Click();
+
+    // ===== chip_list.cpp: chip list, chip-pin list, jump buttons, view options =====
+    void RefreshChipList();
+    void lstChip_Click();
+    void optShowUsedPin_Click(int16_t Index);
+    void cmdChipNoneSelect_Click();
+    void cmdChipJump_Click(int16_t Index);
+
+    // ===== net_list.cpp: net list, net-pin list, GND jump =====
+    void RefreshNetList();
+    void lstNet_Click();
+    void cmdNetJumpToGND_Click();
+
+    // ===== chip_commands.cpp: chip editing frame =====
+    void cmdChipAdd_Click(int16_t Index);
+    void cmdChipDelete_Click();
+    void cmdAddPinToChip_Click();
+    void cmdDelPinFromChip_Click();
+    void cmdPinRename_Click();
+
+    // ===== net_commands.cpp: net editing frame =====
+    void cmdNetAdd_Click();
+    void txtNetAdd_KeyDown(int16_t KeyCode, int16_t Shift);
+    void RecallLastAddedNet();
+    void RestoreTypedNetName();
+    void cmdRenban_Click();
+    void cmdNetRename_Click();
+    void cmdNetDelete_Click();
+    void cmdNetMove_Click(int16_t Index);
+    void chkNetSort_Click();
+
+    // ===== pin_assignment.cpp: wiring buttons =====
+    void cmdAddChipToNet_Click(int16_t Index);
+    void cmdChipDeleteFromNet_Click();
+
+    // ===== pin_lookup.cpp: pin search and jumps between the panels =====
+    void cmdSearchNetByPin_Click();
+    void cmdShowPinNet_Click();
+    void cmdShowPinChip_Click();
+    void cmdScanFreePin_Click();
+
+    // ===== document_files.cpp: new, save, open, import =====
+    void NewData();
+    void SaveProjectFile(bool saveAs);
+    void OpenProjectFile();
+    void ImportNetlist();
+    void mnFileNew_Click();
+    void mnFileOpen_Click();
+    void mnFileSave_Click();
+    void mnFileSaveAs_Click();
+    void mnFileImport_Click();
+
+    // ===== export_help.cpp: export, help file, version window =====
+    void mnFileExport_Click();
+    void mnHelpIndex_Click();
+    void mnHelpVersion_Click();
+
+  private:
+    // ----- form_main.cpp / form_main_layout.cpp -----
+    void LayOutControls();
+    void ArrangeTabOrder();
+    void WireEvents();
+
+    Document& document_;
+    PlatformServices& platform_;
+    // Child windows are replaced only while not shown (never from inside their own events).
+    std::unique_ptr<Form> formText_;
+    std::unique_ptr<Form> frmAbout_;
+
+    // ----- chip_list.cpp -----
+
+    // ----- net_list.cpp -----
+
+    // ----- chip_commands.cpp -----
+
+    // ----- net_commands.cpp -----
+
+    // ----- pin_assignment.cpp -----
+
+    // ----- pin_lookup.cpp -----
+
+    // ----- document_files.cpp -----
+
+    // ----- export_help.cpp -----
+};
+
+}  // namespace kavrel
