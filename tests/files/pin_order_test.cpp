@@ -1,0 +1,66 @@
+#include "files/pin_order.h"
+
+#include <random>
+
+#include <gtest/gtest.h>
+
+namespace kavrel {
+namespace {
+
+bool Before(const ChipPin& a, const PinSortKey& ka, const ChipPin& b, const PinSortKey& kb) {
+    if (ka.numeric && kb.numeric) {
+        return ka.value < kb.value;
+    }
+    if (ka.numeric != kb.numeric) {
+        return ka.numeric;
+    }
+    return a.Name < b.Name;
+}
+
+// The selection sort written out step by step, as the reference.
+void ReferenceSort(std::vector<ChipPin>& pins, std::vector<PinSortKey>& keys) {
+    for (size_t n = 0; n + 1 < pins.size(); ++n) {
+        size_t m = n;
+        for (size_t j = n + 1; j < pins.size(); ++j) {
+            if (Before(pins[j], keys[j], pins[m], keys[m])) {
+                m = j;
+            }
+        }
+        std::swap(pins[n], pins[m]);
+        std::swap(keys[n], keys[m]);
+    }
+}
+
+TEST(SelectionSortPins, MatchesTheStepByStepSortIncludingEqualKeys) {
+    std::mt19937 random(20240611);
+    for (int round = 0; round < 500; ++round) {
+        const size_t count = random() % 40;
+        std::vector<ChipPin> pins;
+        std::vector<PinSortKey> keys;
+        for (size_t i = 0; i < count; ++i) {
+            // Few distinct keys, and net names telling equal pins apart, so ties are common.
+            const bool numeric = random() % 3 != 0;
+            const int value = static_cast<int>(random() % 5);
+            const std::u16string name =
+                numeric ? std::u16string(1, static_cast<char16_t>(u'0' + value))
+                        : std::u16string(1, static_cast<char16_t>(u'A' + random() % 3));
+            pins.push_back(ChipPin{name, std::u16string(1, static_cast<char16_t>(u'a' + i))});
+            keys.push_back(PinSortKey{numeric, value});
+        }
+        std::vector<ChipPin> expected = pins;
+        std::vector<PinSortKey> expectedKeys = keys;
+        ReferenceSort(expected, expectedKeys);
+        SelectionSortPins(pins, keys);
+        ASSERT_EQ(pins, expected) << "round " << round;
+    }
+}
+
+TEST(SelectionSortPins, EqualPinsAreNotKeptInInputOrder) {
+    // 2a, 2b, 1: the first step swaps 1 with 2a, which puts 2a behind 2b.
+    std::vector<ChipPin> pins = {{u"2", u"a"}, {u"2", u"b"}, {u"1", u"c"}};
+    SelectionSortPins(pins, {{true, 2}, {true, 2}, {true, 1}});
+    EXPECT_EQ(pins, (std::vector<ChipPin>{{u"1", u"c"}, {u"2", u"b"}, {u"2", u"a"}}));
+}
+
+}  // namespace
+}  // namespace kavrel

@@ -1,0 +1,139 @@
+#include "files/project_file_writer.h"
+
+#include <gtest/gtest.h>
+
+#include "files_test_support.h"
+
+namespace kavrel {
+namespace {
+
+using test::ExampleDocument;
+using test::Fixture;
+using test::MakeChip;
+using test::MakeNet;
+using test::ReadBytes;
+using test::TempFolder;
+using test::U;
+
+std::string Encode(const Document& document) {
+    FileResult<std::string> bytes = EncodeProjectFile(document);
+    EXPECT_TRUE(bytes.ok()) << (bytes.ok() ? "" : Utf16ToUtf8(bytes.error().reason));
+    return bytes.ok() ? bytes.value() : std::string();
+}
+
+TEST(ProjectFileWriter, ExampleDocumentGivesTheDocumentedBytes) {
+    EXPECT_EQ(Encode(ExampleDocument()), Fixture("example.KVR"));
+}
+
+TEST(ProjectFileWriter, Shapes) {
+    struct Case {
+        const char* what;
+        Document document;
+        std::string bytes;
+    };
+    Document netsOnly;
+    netsOnly.Nets = {MakeNet("GND"), MakeNet("VCC")};
+    Document chipsOnly;
+    chipsOnly.Chips = {MakeChip("U1", {{"1", ""}, {"2", ""}}), MakeChip("J1", {})};
+    Document trimmed;
+    trimmed.Nets = {MakeNet(" VCC  "), MakeNet("A B")};
+    trimmed.Chips = {MakeChip(" U1 ", {{" 1", " VCC  "}, {"2", "A B"}})};
+    const std::vector<Case> cases = {
+        {"empty document", Document{}, "\r\n"},
+        {"nets but no chips", netsOnly, "GND,VCC\r\n"},
+        {"chips but no nets, chip without pins", chipsOnly, "\r\nU1,1,,2,\r\nJ1\r\n"},
+        {"net names trimmed of blanks, chip and pin names as they are", trimmed,
+         "VCC,A B\r\n U1 , 1,VCC,2,A B\r\n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Encode(c.document), c.bytes) << c.what;
+    }
+}
+
+TEST(ProjectFileWriter, JapaneseNamesAreWrittenInCp932) {
+    Document document;
+    document.Nets = {MakeNet("電源"), MakeNet("ＧＮＤ")};
+    document.Chips = {MakeChip("抵抗1", {{"1", "電源"}, {"2", "ＧＮＤ"}})};
+    EXPECT_EQ(Encode(document), Fixture("japanese.KVR"));
+}
+
+TEST(ProjectFileWriter, RefusesTheFirstNameTheFileCannotHold) {
+    struct Case {
+        const char* what;
+        Document document;
+        std::string name;
+        std::string reason;
+    };
+    auto withNets = [](std::vector<Net> nets, std::vector<Chip> chips) {
+        Document document;
+        document.Nets = std::move(nets);
+        document.Chips = std::move(chips);
+        return document;
+    };
+    const std::vector<Case> cases = {
+        {"comma in a net name", withNets({MakeNet("A"), MakeNet("B,C"), MakeNet("D,E")}, {}), "B,C",
+         "ネット名「B,C」に「,」が含まれています。"},
+        {"CR in a chip name", withNets({}, {MakeChip("U\r1", {})}), "U\r1",
+         "部品名「U\r1」に改行が含まれています。"},
+        {"LF in a pin name", withNets({}, {MakeChip("U1", {{"1\n", ""}})}), "1\n",
+         "部品「U1」のピン名「1\n」に改行が含まれています。"},
+        {"comma in a pin's net field", withNets({}, {MakeChip("U1", {{"1", "X"}, {"2", "Y,Z"}})}),
+         "Y,Z", "部品「U1」のピン「2」のネット名「Y,Z」に「,」が含まれています。"},
+        {"character outside code page 932", withNets({MakeNet("café")}, {}), "café",
+         "ネット名「café」の文字「é」（U+00E9）はファイルに保存できません。"},
+        {"emoji in a chip name after a good chip",
+         withNets({MakeNet("GND")}, {MakeChip("U1", {{"1", "GND"}}), MakeChip("LED😀", {})}), "LED😀",
+         "部品名「LED😀」の文字「😀」（U+1F600）はファイルに保存できません。"},
+        {"net name of blanks only", withNets({MakeNet("  ")}, {}), "  ",
+         "空白だけのネット名「  」は保存できません。"},
+        {"empty chip name", withNets({}, {MakeChip("", {{"1", ""}})}), "",
+         "名前のない部品は保存できません。"},
+        {"nets are checked before chips",
+         withNets({MakeNet("ok"), MakeNet("n,1")}, {MakeChip("c,1", {})}), "n,1",
+         "ネット名「n,1」に「,」が含まれています。"},
+    };
+    for (const Case& c : cases) {
+        const FileResult<std::string> bytes = EncodeProjectFile(c.document);
+        ASSERT_FALSE(bytes.ok()) << c.what;
+        EXPECT_EQ(bytes.error().kind, FileErrorKind::NameNotStorable) << c.what;
+        EXPECT_EQ(bytes.error().name, U(c.name)) << c.what;
+        EXPECT_EQ(bytes.error().reason, U(c.reason)) << c.what;
+    }
+}
+
+TEST(ProjectFileWriter, WaveDashIsAcceptedAsItsCodePage932Twin) {
+    Document document;
+    document.Nets = {MakeNet("1〜2")};
+    EXPECT_EQ(Encode(document),
+              "1\x81\x60"
+              "2\r\n");
+}
+
+TEST(WriteProjectFile, WritesTheFileOrNothing) {
+    TempFolder folder;
+    const auto path = folder.path() / "board.KVR";
+    const std::u16string pathText = U(path.string());
+    ASSERT_FALSE(WriteProjectFile(ExampleDocument(), pathText));
+    EXPECT_EQ(ReadBytes(path), Fixture("example.KVR"));
+
+    Document bad = ExampleDocument();
+    bad.Chips[1].Pins[0].Name = u"1,2";
+    const std::optional<FileError> error = WriteProjectFile(bad, pathText);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->path, pathText);
+    EXPECT_EQ(FileErrorMessage(*error),
+              U("ファイル「" + path.string() +
+                "」に保存できません。\r\n部品「C1」のピン名「1,2」に「,」が含まれています。"));
+    EXPECT_EQ(ReadBytes(path), Fixture("example.KVR"));
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"board.KVR"});
+
+    const auto missing = folder.path() / "no" / "board.KVR";
+    const std::optional<FileError> missingError =
+        WriteProjectFile(ExampleDocument(), U(missing.string()));
+    ASSERT_TRUE(missingError);
+    EXPECT_EQ(missingError->kind, FileErrorKind::WriteFailed);
+    EXPECT_EQ(missingError->path, U(missing.string()));
+}
+
+}  // namespace
+}  // namespace kavrel
