@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/controls/control.h"
@@ -19,6 +20,11 @@ struct RowTie {
 };
 
 struct ListRow {
+    ListRow() = default;
+    ListRow(std::u16string rowText, int32_t rowItemData = 0, RowTie rowTie = {},
+            bool rowSelected = false)
+        : text(std::move(rowText)), itemData(rowItemData), tie(rowTie), selected(rowSelected) {}
+
     std::u16string text;
     int32_t itemData = 0;
     RowTie tie;

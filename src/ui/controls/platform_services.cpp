@@ -1,5 +1,7 @@
 #include "ui/controls/platform_services.h"
 
+#include <utility>
+
 namespace kavrel {
 
 MessageResult MessageBoxRequest::EffectiveDefault() const {
@@ -29,6 +31,35 @@ bool MessageBoxRequest::Offers(MessageResult result) const {
             return result != MessageResult::OK;
     }
     return false;
+}
+
+FileDialogRequest FileDialogRequest::Open(std::u16string title, std::u16string filter,
+                                          std::u16string defaultExtension) {
+    FileDialogRequest request;
+    request.mode = FileDialogMode::Open;
+    request.title = std::move(title);
+    request.filter = std::move(filter);
+    request.defaultExtension = std::move(defaultExtension);
+    return request;
+}
+
+FileDialogRequest FileDialogRequest::Save(std::u16string title, std::u16string filter,
+                                          std::u16string defaultExtension) {
+    FileDialogRequest request =
+        Open(std::move(title), std::move(filter), std::move(defaultExtension));
+    request.mode = FileDialogMode::Save;
+    return request;
+}
+
+MessageResult PlatformServices::MessageBox(std::u16string prompt, std::u16string title,
+                                           MessageButtons buttons,
+                                           std::optional<MessageResult> defaultButton) {
+    MessageBoxRequest request;
+    request.prompt = std::move(prompt);
+    request.title = std::move(title);
+    request.buttons = buttons;
+    request.defaultButton = defaultButton;
+    return ShowMessageBox(request);
 }
 
 WaitCursorGuard::WaitCursorGuard(PlatformServices& platform)

@@ -15,9 +15,6 @@ enum class MessageButtons { OK, OKCancel, YesNo, YesNoCancel };
 enum class MessageResult { OK, Cancel, Yes, No };
 
 // A message box without icon. Line breaks in the prompt are CR LF.
-//   platform.MessageBox({.prompt = u"ピン数の指定が不適切です"});
-//   platform.MessageBox({.prompt = ..., .title = u"データの新規作成",
-//                        .buttons = MessageButtons::YesNoCancel});
 struct MessageBoxRequest {
     std::u16string prompt;
     std::u16string title = std::u16string(kApplicationTitle);
@@ -43,6 +40,13 @@ struct FileDialogRequest {
     bool askOverwrite = false;        // ask before an existing file is chosen (save)
     std::u16string initialName;       // the file name the dialog starts with
 
+    // A request with the given mode, title, filter and default extension; no options, no
+    // initial name. Set the other fields afterwards.
+    static FileDialogRequest Open(std::u16string title, std::u16string filter,
+                                  std::u16string defaultExtension);
+    static FileDialogRequest Save(std::u16string title, std::u16string filter,
+                                  std::u16string defaultExtension);
+
     bool operator==(const FileDialogRequest&) const = default;
 };
 
@@ -52,8 +56,15 @@ class PlatformServices {
   public:
     virtual ~PlatformServices() = default;
 
-    // Shows a message box and returns the button pressed.
-    virtual MessageResult MessageBox(const MessageBoxRequest& request) = 0;
+    // Shows a message box and returns the button pressed:
+    //   platform.MessageBox(u"ピン数の指定が不適切です");  // title "Kavrel", OK alone
+    //   platform.MessageBox(u"現在のデータを保存しますか？", u"データの新規作成",
+    //                       MessageButtons::YesNoCancel);
+    MessageResult MessageBox(std::u16string prompt,
+                             std::u16string title = std::u16string(kApplicationTitle),
+                             MessageButtons buttons = MessageButtons::OK,
+                             std::optional<MessageResult> defaultButton = std::nullopt);
+    MessageResult MessageBox(const MessageBoxRequest& request) { return ShowMessageBox(request); }
     // Shows an open or save dialog; the chosen path (default extension applied), or empty when
     // the user cancelled.
     virtual std::optional<std::u16string> FileDialog(const FileDialogRequest& request) = 0;
@@ -67,6 +78,9 @@ class PlatformServices {
     virtual void ShowModal(Form& child) = 0;
     // The folder that holds the program (no trailing separator).
     virtual std::u16string ProgramFolder() const = 0;
+
+  protected:
+    virtual MessageResult ShowMessageBox(const MessageBoxRequest& request) = 0;
 };
 
 // Shows the wait cursor for its lifetime and restores the previous state on every path out.

@@ -56,7 +56,7 @@ size_t ScriptedPlatform::UncheckedDialogCount() const {
     return CountUnchecked(dialogs_);
 }
 
-MessageResult ScriptedPlatform::MessageBox(const MessageBoxRequest& request) {
+MessageResult ScriptedPlatform::ShowMessageBox(const MessageBoxRequest& request) {
     MessageResult result = MessageResult::OK;
     if (request.buttons != MessageButtons::OK) {
         if (answers_.empty()) {

@@ -59,13 +59,15 @@ class ScriptedPlatform : public PlatformServices {
     void SetProgramFolder(std::u16string folder) { programFolder_ = std::move(folder); }
 
     // --- PlatformServices ---
-    MessageResult MessageBox(const MessageBoxRequest& request) override;
     std::optional<std::u16string> FileDialog(const FileDialogRequest& request) override;
     void ShellOpen(const std::u16string& path) override { shellOpens_.push_back(path); }
     void SetWaitCursor(bool on) override;
     bool IsWaitCursor() const override { return waitCursor_; }
     void ShowModal(Form& child) override;
     std::u16string ProgramFolder() const override { return programFolder_; }
+
+  protected:
+    MessageResult ShowMessageBox(const MessageBoxRequest& request) override;
 
   private:
     std::deque<MessageResult> answers_;
