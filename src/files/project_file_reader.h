@@ -14,7 +14,8 @@ namespace kavrel {
 // taken as written. Lines end at CR LF or a lone CR; a lone LF is part of its line. Empty pieces
 // of the net line and empty chip lines are skipped. Refused with the line and the reason: a
 // 0-byte file, bytes that are not code page 932 text, more than 10000 nets or chips, more than
-// 32767 pins on one chip, a chip line with pins but no chip name. Errors carry no path.
+// 32767 pins on one chip, a chip line with "," but no chip name before it. Errors carry no
+// path.
 FileResult<Document> ParseProjectFile(std::string_view bytes);
 
 // Reads and parses the file at `path`; the error carries the path.
