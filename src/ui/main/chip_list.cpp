@@ -1,28 +1,165 @@
 // The chip list, the chip-pin list, the jump buttons and the view options.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/net_pin_count.h"
 #include "ui/main/form_main.h"
+#include "ui/main/row_texts.h"
 
 namespace kavrel {
 
+namespace {
+
+constexpr int16_t kShowAll = 0;
+constexpr int16_t kHideUsedChips = 2;
+
+bool IsAsciiDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// The chip kind of a row for the jump buttons: its characters up to the first digit.
+std::u16string_view KindOfRow(std::u16string_view rowText) {
+    size_t end = 0;
+    while (end < rowText.size() && !IsAsciiDigit(rowText[end])) {
+        ++end;
+    }
+    return rowText.substr(0, end);
+}
+
+// Clears a flag on every way out of a scope.
+class FlagScope {
+  public:
+    explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
+    ~FlagScope() { flag_ = false; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+  private:
+    bool& flag_;
+};
+
+}  // namespace
+
+int32_t FormMain::ChipShownByRow(int32_t row, int32_t searchFrom) const {
+    const int32_t remembered = lstChip.ItemData(row);
+    const std::u16string& text = lstChip.RowText(row);
+    if (remembered >= 1 && remembered <= document_.ChipCount() &&
+        ChipRowShowsName(text, document_.ChipAt(remembered).Name)) {
+        return remembered;
+    }
+    // The row's item data no longer fits the table (rows shifted by a change the list has not
+    // caught up with): find the chip by the name the row shows.
+    for (int32_t position = searchFrom; position <= document_.ChipCount(); ++position) {
+        if (ChipRowShowsName(text, document_.ChipAt(position).Name)) {
+            return position;
+        }
+    }
+    return 0;
+}
+
+void FormMain::AddChipPinRows(int32_t chipPosition, std::vector<ListRow>& rows) const {
+    const Chip& chip = document_.ChipAt(chipPosition);
+    const bool showConnected = optShowUsedPin(kShowAll).Value();
+    for (int32_t pin = 1; pin <= chip.PinCount(); ++pin) {
+        if (showConnected || chip.Pins[static_cast<size_t>(pin - 1)].NetName.empty()) {
+            rows.push_back(ChipPinRow(document_, chipPosition, pin));
+        }
+    }
+}
+
 void FormMain::RefreshChipList() {
-    // Rebuilds lstChip from the chip table, keeping the current chip current.
+    const int32_t currentRow = lstChip.Current();
+    const int32_t currentChip =
+        currentRow >= 1 && currentRow < lstChip.RowCount() ? ChipShownByRow(currentRow, 1) : 0;
+
+    const PinCounts counts(document_);
+    const bool hideUsedChips = optShowUsedPin(kHideUsedChips).Value();
+    std::vector<ListRow> rows;
+    rows.reserve(static_cast<size_t>(document_.ChipCount()) + 1);
+    rows.emplace_back(AllChipsRowText(counts), 0);
+    int32_t rowToMakeCurrent = 0;
+    for (int32_t position = 1; position <= document_.ChipCount(); ++position) {
+        const Chip& chip = document_.ChipAt(position);
+        if (hideUsedChips && counts.ConnectedOnChip(position) == chip.PinCount()) {
+            continue;
+        }
+        if (position == currentChip) {
+            rowToMakeCurrent = static_cast<int32_t>(rows.size());
+        }
+        rows.push_back(ChipRow(document_, position, counts));
+    }
+    lstChip.ReplaceRows(std::move(rows));
+    lstChip.SetCurrent(rowToMakeCurrent);
 }
 
 void FormMain::lstChip_Click() {
-    // Rebuilds lstChipPin from the selected chip rows (all chips for the all-chips row).
+    if (ChipListBusy) {
+        return;
+    }
+    const int32_t current = lstChip.Current();
+    if (current < 0 || current >= lstChip.RowCount()) {
+        return;
+    }
+    std::vector<ListRow> pinRows;
+    if (current == 0) {
+        {
+            FlagScope busy(ChipListBusy);
+            for (int32_t row = 1; row < lstChip.RowCount(); ++row) {
+                lstChip.SetSelected(row, false);
+            }
+        }
+        // Every chip, also those the view option hides.
+        for (int32_t position = 1; position <= document_.ChipCount(); ++position) {
+            AddChipPinRows(position, pinRows);
+        }
+    } else {
+        {
+            FlagScope busy(ChipListBusy);
+            lstChip.SetSelected(0, false);
+        }
+        int32_t previousChip = 0;
+        for (const int32_t row : lstChip.SelectedRows()) {
+            const int32_t chip = ChipShownByRow(row, previousChip + 1);
+            if (chip != 0) {
+                AddChipPinRows(chip, pinRows);
+                previousChip = chip;
+            }
+        }
+    }
+    lstChipPin.ReplaceRows(std::move(pinRows));
 }
 
 void FormMain::optShowUsedPin_Click(int16_t Index) {
-    // Switches the view option: refreshes the pin list or the chip list, then sets ShowMode.
-    (void)Index;
+    if (Index != ShowMode) {
+        if (Index == kHideUsedChips || ShowMode == kHideUsedChips) {
+            RefreshChipList();
+        } else {
+            lstChip_Click();
+        }
+    }
+    ShowMode = Index;
 }
 
 void FormMain::cmdChipNoneSelect_Click() {
-    // Unselects every row of lstChip, one by one.
+    for (int32_t row = 0; row < lstChip.RowCount(); ++row) {
+        lstChip.SetSelected(row, false);
+    }
 }
 
 void FormMain::cmdChipJump_Click(int16_t Index) {
-    // Jumps to the first (or, pressed again, the last) chip of the button's kind.
-    (void)Index;
+    const std::u16string prefix = cmdChipJump(Index).Caption();
+    const bool backward = Index == LastJumpIndex;
+    LastJumpIndex = backward ? 0 : Index;
+    const int32_t rowCount = lstChip.RowCount();
+    for (int32_t step = 0; step < rowCount - 1; ++step) {
+        const int32_t row = backward ? rowCount - 1 - step : 1 + step;
+        if (KindOfRow(lstChip.RowText(row)) == prefix) {
+            lstChip.SetCurrent(row);
+            lstChip.SetFocus();
+            return;
+        }
+    }
 }
 
 }  // namespace kavrel

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/document.h"
 #include "ui/controls/all_controls.h"
@@ -142,6 +143,11 @@ class FormMain : public Form {
     void optShowUsedPin_Click(int16_t Index);
     void cmdChipNoneSelect_Click();
     void cmdChipJump_Click(int16_t Index);
+    // The chip position that lstChip row `row` (1 and up) shows: its item data, checked against
+    // the name in the row text; when the data no longer fits (rows shifted by a change the list
+    // has not caught up with), the first chip from position `searchFrom` whose name the row
+    // shows. 0 when none.
+    int32_t ChipShownByRow(int32_t row, int32_t searchFrom = 1) const;
 
     // ===== net_list.cpp: net list, net-pin list, GND jump =====
     void RefreshNetList();
@@ -205,6 +211,8 @@ class FormMain : public Form {
     std::unique_ptr<Form> frmAbout_;
 
     // ----- chip_list.cpp -----
+    // Appends the lstChipPin rows of the chip at `chipPosition` as the view option shows them.
+    void AddChipPinRows(int32_t chipPosition, std::vector<ListRow>& rows) const;
 
     // ----- net_list.cpp -----
 

@@ -1,18 +1,86 @@
 // The net list, the net-pin list and the GND jump.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/net_pin_count.h"
 #include "ui/main/form_main.h"
+#include "ui/main/row_texts.h"
 
 namespace kavrel {
 
+namespace {
+
+constexpr std::u16string_view kGroundNetName = u"GND";
+
+}  // namespace
+
 void FormMain::RefreshNetList() {
-    // Rebuilds lstNet from the net table.
+    const PinCounts counts(document_);
+    std::vector<ListRow> rows;
+    rows.reserve(static_cast<size_t>(document_.NetCount()) + 1);
+    rows.emplace_back(AllNetsRowText(counts));
+    for (int32_t position = 1; position <= document_.NetCount(); ++position) {
+        rows.push_back(NetRow(document_, position, counts));
+    }
+    lstNet.ReplaceRows(std::move(rows));
 }
 
 void FormMain::lstNet_Click() {
-    // Fills lstNetPin and txtNetName from the current net row.
+    const int32_t row = lstNet.Current();
+    if (row < 0) {
+        return;
+    }
+    std::vector<ListRow> pinRows;
+    if (row == 0) {
+        for (int32_t chip = 1; chip <= document_.ChipCount(); ++chip) {
+            const Chip& record = document_.ChipAt(chip);
+            for (int32_t pin = 1; pin <= record.PinCount(); ++pin) {
+                if (!record.Pins[static_cast<size_t>(pin - 1)].NetName.empty()) {
+                    pinRows.push_back(NetPinRow(document_, chip, pin));
+                }
+            }
+        }
+        lstNetPin.ReplaceRows(std::move(pinRows));
+        txtNetName.SetText(std::u16string(kAllNetsCaption));
+        return;
+    }
+    // A row past the last net (the list not yet rebuilt after a change) names no net.
+    const std::u16string netName =
+        row <= document_.NetCount() ? document_.NetAt(row).Name : std::u16string();
+    if (!netName.empty()) {
+        for (int32_t chip = 1; chip <= document_.ChipCount(); ++chip) {
+            const Chip& record = document_.ChipAt(chip);
+            for (int32_t pin = 1; pin <= record.PinCount(); ++pin) {
+                if (record.Pins[static_cast<size_t>(pin - 1)].NetName == netName) {
+                    pinRows.push_back(NetPinRow(document_, chip, pin));
+                }
+            }
+        }
+    }
+    lstNetPin.ReplaceRows(std::move(pinRows));
+    txtNetName.SetText(netName);
 }
 
 void FormMain::cmdNetJumpToGND_Click() {
-    // Jumps to the net "GND", or back to PrevNetIndex.
+    const int32_t row = lstNet.Current();
+    const bool onGround =
+        row >= 1 && row <= document_.NetCount() && document_.NetAt(row).Name == kGroundNetName;
+    if (!onGround) {
+        PrevNetIndex = static_cast<int16_t>(row);
+        for (int32_t position = 1; position <= document_.NetCount(); ++position) {
+            if (document_.NetAt(position).Name == kGroundNetName) {
+                if (position < lstNet.RowCount()) {
+                    lstNet.SetCurrent(position);
+                }
+                return;
+            }
+        }
+        return;
+    }
+    // The row to return to may be gone (nets deleted since): then no row is selected.
+    const int32_t back = PrevNetIndex >= -1 && PrevNetIndex < lstNet.RowCount() ? PrevNetIndex : -1;
+    lstNet.SetCurrent(back);
 }
 
 }  // namespace kavrel

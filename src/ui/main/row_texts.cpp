@@ -1,0 +1,129 @@
+#include "ui/main/row_texts.h"
+
+#include "model/row_format.h"
+
+namespace kavrel {
+
+namespace {
+
+constexpr int32_t kChipNameWidth = 12;
+constexpr int32_t kChipCountWidth = 4;
+constexpr int32_t kAllChipsConnectedWidth = 5;
+constexpr int32_t kPinReferenceWidth = 16;
+constexpr int32_t kNetNameWidth = 14;
+constexpr int32_t kNetCountWidth = 4;
+constexpr int32_t kAllNetsCountWidth = 5;
+
+constexpr std::u16string_view kAllChipsLabel = u"全ての部品 ";
+constexpr std::u16string_view kAllNetsLabel = u"全てのネット ";
+constexpr std::u16string_view kUnconnectedMark = u"(未選択)";
+
+// A count field as RightAligned writes a count: blanks then digits, at least 4 long, and no
+// blanks when longer than 4.
+bool IsCountField(std::u16string_view field) {
+    size_t digitsFrom = 0;
+    while (digitsFrom < field.size() && field[digitsFrom] == u' ') {
+        ++digitsFrom;
+    }
+    if (digitsFrom == field.size() || field.size() < static_cast<size_t>(kChipCountWidth) ||
+        (field.size() > static_cast<size_t>(kChipCountWidth) && digitsFrom > 0)) {
+        return false;
+    }
+    for (size_t i = digitsFrom; i < field.size(); ++i) {
+        if (field[i] < u'0' || field[i] > u'9') {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::u16string AllChipsRowText(int32_t connectedPins, int32_t totalPins) {
+    std::u16string text(kAllChipsLabel);
+    text += RightAligned(connectedPins, kAllChipsConnectedWidth);
+    text += u'/';
+    text += RightAligned(totalPins, kChipCountWidth);
+    return text;
+}
+
+std::u16string AllChipsRowText(const PinCounts& counts) {
+    return AllChipsRowText(counts.Connected(), counts.Total());
+}
+
+std::u16string ChipRowText(const Chip& chip, int32_t connectedPins) {
+    std::u16string text = PaddedRight(chip.Name, kChipNameWidth);
+    text += RightAligned(connectedPins, kChipCountWidth);
+    text += u'/';
+    text += RightAligned(chip.PinCount(), kChipCountWidth);
+    return text;
+}
+
+ListRow ChipRow(const Document& document, int32_t chipPosition, const PinCounts& counts) {
+    return ListRow(ChipRowText(document.ChipAt(chipPosition), counts.ConnectedOnChip(chipPosition)),
+                   chipPosition);
+}
+
+bool ChipRowShowsName(std::u16string_view rowText, std::u16string_view chipName) {
+    const std::u16string namePart = PaddedRight(chipName, kChipNameWidth);
+    if (rowText.substr(0, namePart.size()) != namePart) {
+        return false;
+    }
+    const std::u16string_view counts = rowText.substr(namePart.size());
+    const size_t slash = counts.find(u'/');
+    return slash != std::u16string_view::npos && IsCountField(counts.substr(0, slash)) &&
+           IsCountField(counts.substr(slash + 1));
+}
+
+std::u16string PinReference(const Chip& chip, const ChipPin& pin) {
+    std::u16string text = chip.Name;
+    text += u'-';
+    text += pin.Name;
+    return text;
+}
+
+std::u16string ChipPinRowText(const Chip& chip, const ChipPin& pin) {
+    std::u16string text = FittedTo(PinReference(chip, pin), kPinReferenceWidth);
+    text += u' ';
+    if (pin.NetName.empty()) {
+        text += kUnconnectedMark;
+    } else {
+        text += pin.NetName;
+    }
+    return text;
+}
+
+ListRow ChipPinRow(const Document& document, int32_t chipPosition, int32_t pinPosition) {
+    const Chip& chip = document.ChipAt(chipPosition);
+    const ChipPin& pin = chip.Pins.at(static_cast<size_t>(pinPosition - 1));
+    return ListRow(ChipPinRowText(chip, pin), 0, RowTie{chipPosition, pinPosition});
+}
+
+std::u16string AllNetsRowText(int32_t connectedPins) {
+    std::u16string text(kAllNetsLabel);
+    text += RightAligned(connectedPins, kAllNetsCountWidth);
+    return text;
+}
+
+std::u16string AllNetsRowText(const PinCounts& counts) {
+    return AllNetsRowText(counts.Connected());
+}
+
+std::u16string NetRowText(const Net& net, int32_t pinsOnNet) {
+    std::u16string text = PaddedRight(net.Name, kNetNameWidth);
+    text += RightAligned(pinsOnNet, kNetCountWidth);
+    return text;
+}
+
+ListRow NetRow(const Document& document, int32_t netPosition, const PinCounts& counts) {
+    const Net& net = document.NetAt(netPosition);
+    return ListRow(NetRowText(net, counts.OnNetNamed(net.Name)));
+}
+
+ListRow NetPinRow(const Document& document, int32_t chipPosition, int32_t pinPosition) {
+    const Chip& chip = document.ChipAt(chipPosition);
+    const ChipPin& pin = chip.Pins.at(static_cast<size_t>(pinPosition - 1));
+    return ListRow(PinReference(chip, pin), 0, RowTie{chipPosition, pinPosition});
+}
+
+}  // namespace kavrel
