@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "ui/controls/all_controls.h"
 
 namespace kavrel {
+
+struct FileError;
 
 // The main window "formMain": four list columns (chips, pins of the selected chips, pins of the
 // selected net, nets), the wiring buttons between them, the net editing frame frmNet, the chip
@@ -192,6 +195,10 @@ class FormMain : public Form {
     void mnFileSave_Click();
     void mnFileSaveAs_Click();
     void mnFileImport_Click();
+    // The save question before the document is replaced, asked only when it is not empty: Yes
+    // saves (a cancelled save dialog still goes on), No goes on. False when the command is to
+    // stop: on Cancel, and when the save the user asked for failed.
+    bool AskSaveBeforeReplace();
 
     // ===== export_help.cpp: export, help file, version window =====
     void mnFileExport_Click();
@@ -225,6 +232,16 @@ class FormMain : public Form {
     // ----- pin_lookup.cpp -----
 
     // ----- document_files.cpp -----
+    enum class SaveOutcome { Saved, Cancelled, Failed };
+    // SaveProjectFile with its outcome (a failure has been shown to the user).
+    SaveOutcome SaveDocument(bool saveAs);
+    // Shows the shared file dialog mDlg, which keeps the last name it held.
+    std::optional<std::u16string> ShowSharedFileDialog(FileDialogRequest request);
+    void ShowFileError(const FileError& error);
+    // The lists of an empty document: the two summary rows, no pin rows, nothing current.
+    void ShowEmptyDocument();
+    // After open or import: both lists rebuilt, both summary rows current, the free-pin count.
+    void ShowReplacedDocument();
 
     // ----- export_help.cpp -----
 };
