@@ -1,18 +1,114 @@
 // Netlist export, the help file and the version window.
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <memory>
+#include <string>
+#include <system_error>
+
+#include "model/entry_reference.h"
+#include "model/net_operations.h"
+#include "model/net_pin_count.h"
+#include "model/unicode.h"
+#include "textout/form_text.h"
+#include "textout/net_numbering.h"
+#include "ui/about/frm_about.h"
 #include "ui/main/form_main.h"
 
 namespace kavrel {
 
+namespace {
+
+// Every net whose name holds a "-" was made from a pin reference, or looks like one, and is
+// offered for renaming with the nets the wiring buttons named.
+void MarkAutomaticNetNames(Document& document) {
+    for (Net& net : document.Nets) {
+        if (net.Name.find(u'-') != std::u16string::npos) {
+            net.AutoNamed = true;
+        }
+    }
+}
+
+bool HasAutomaticNetNames(const Document& document) {
+    for (const Net& net : document.Nets) {
+        if (net.AutoNamed) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Gives every automatically named net, in table order, the next numbered name "N0001", ...
+// above the highest number already in use. The nets keep their places.
+void NumberAutomaticNetNames(Document& document) {
+    int64_t number = FirstFreeNetNumber(document.Nets);
+    for (int32_t position = 1; position <= document.NetCount(); ++position) {
+        if (!document.NetAt(position).AutoNamed) {
+            continue;
+        }
+        RenameNet(document, EntryRef::Position(position), NumberedNetName(number), false);
+        if (number == std::numeric_limits<int64_t>::max()) {
+            break;  // no number is left; the other nets keep their names
+        }
+        ++number;
+    }
+}
+
+}  // namespace
+
 void FormMain::mnFileExport_Click() {
-    // Checks the document, offers to rename automatic net names, then shows formText.
+    const PinCounts counts(document_);
+    if (counts.Connected() < counts.Total()) {
+        const MessageResult answer = platform_.MessageBox(
+            u"ネットに割り当てられていない部品があります。\r\n"
+            u"ピン情報テキストを作成しますか？",
+            u"ネット情報が未完成です", MessageButtons::YesNo);
+        if (answer != MessageResult::Yes) {
+            return;
+        }
+    }
+
+    MarkAutomaticNetNames(document_);
+    if (HasAutomaticNetNames(document_)) {
+        const MessageResult answer =
+            platform_.MessageBox(u"自動作成したネット名を変更しますか？",
+                                 u"自動作成されたネット名があります", MessageButtons::YesNo);
+        if (answer == MessageResult::Yes) {
+            NumberAutomaticNetNames(document_);
+            // The lists show the new names: the net list (sorted again when sorting is on) and
+            // the pins of the selected chips.
+            if (chkNetSort.Value() == 1) {
+                chkNetSort_Click();
+            } else {
+                const int32_t row = lstNet.Current();
+                RefreshNetList();
+                if (row >= 0 && row < lstNet.RowCount()) {
+                    lstNet.SetCurrent(row);
+                }
+            }
+            lstChip_Click();
+        }
+    }
+
+    // Each export opens a new text view, with the DK standard form chosen and a fresh text.
+    formText_ = std::make_unique<FormText>(document_, platform_);
+    platform_.ShowModal(*formText_);
 }
 
 void FormMain::mnHelpIndex_Click() {
-    // Opens help.txt from the program's folder with the desktop's handler.
+    // A missing help file, like a desktop without a handler for it, stays silent.
+    const std::u16string path = platform_.ProgramFolder() + u"/help.txt";
+    std::error_code error;
+    if (std::filesystem::is_regular_file(std::filesystem::path(Utf16ToUtf8(path)), error)) {
+        platform_.ShellOpen(path);
+    }
 }
 
 void FormMain::mnHelpVersion_Click() {
-    // Shows frmAbout.
+    if (!frmAbout_) {
+        frmAbout_ = std::make_unique<FrmAbout>();
+    }
+    platform_.ShowModal(*frmAbout_);
 }
 
 }  // namespace kavrel

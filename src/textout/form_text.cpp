@@ -1,0 +1,208 @@
+#include "textout/form_text.h"
+
+#include <utility>
+
+#include "files/atomic_file.h"
+#include "files/system_reason.h"
+#include "model/unicode.h"
+#include "textout/export_files.h"
+#include "textout/ncp_text.h"
+#include "textout/netlist_text.h"
+
+namespace kavrel {
+
+namespace {
+
+// The outer window is this much larger than its client area: the borders left and right, and the
+// title bar with the borders top and bottom, as the window's design counts them.
+constexpr int32_t kBorderWidth = 120;
+constexpr int32_t kTitleAndBorderHeight = 405;
+// The text keeps at least this height above the panel.
+constexpr int32_t kMinimumTextHeight = 270;
+
+constexpr std::u16string_view kSaveTitle = u"ネットデータをテキスト保存";
+constexpr std::u16string_view kSaveFilter =
+    u"ネット情報ファイル(*.NET)|*.NET|すべてのファイル(*.*)|*.*";
+constexpr std::u16string_view kNetExtension = u".NET";
+
+void Place(Control& control, std::u16string caption, Rect geometry, Frame* frame = nullptr) {
+    control.SetCaption(std::move(caption));
+    control.SetGeometry(geometry);
+    control.SetContainer(frame);
+}
+
+std::filesystem::path PathOf(const std::u16string& fileName) {
+    return std::filesystem::path(Utf16ToUtf8(fileName));
+}
+
+}  // namespace
+
+FormText::FormText(const Document& document, PlatformServices& platform, FileSystemCalls& calls)
+    : Form(u"formText"),
+      txtNet(Add<TextBox>(u"txtNet")),
+      frmInit2(Add<Frame>(u"frmInit2")),
+      optWriteMode(AddArray<OptionButton>(u"optWriteMode", 2)),
+      cmdSave(Add<CommandButton>(u"cmdSave", 1)),
+      cmdCancel(Add<CommandButton>(u"cmdCancel")),
+      document_(document),
+      platform_(platform),
+      calls_(calls) {
+    LayOutControls();
+    // Chosen at design time, before the events are wired, so choosing it runs nothing.
+    optWriteMode(0).SetValue(true);
+    WireEvents();
+}
+
+void FormText::LayOutControls() {
+    SetCaption(u"Kavrel テキストビュー");
+    SetClientSize(kDesignClientWidth, kDesignClientHeight);
+    SetResizable(true);
+
+    Place(txtNet, u"", {0, 0, kDesignClientWidth, kDesignClientHeight - kPanelHeight});
+    txtNet.SetMultiLine(true);
+    txtNet.SetScrollBars(ScrollBars::Vertical);
+    txtNet.SetFont(FontSpec::JapaneseFixed(9.0));
+
+    Place(frmInit2, u"",
+          {(kDesignClientWidth - kPanelWidth) / 2, kDesignClientHeight - kPanelHeight, kPanelWidth,
+           kPanelHeight});
+    Place(optWriteMode(0), u"DK標準出力形式", {120, 240, 1815, 255}, &frmInit2);
+    Place(optWriteMode(1), u"1ネット/行出力形式", {120, 600, 1815, 255}, &frmInit2);
+    Place(cmdSave, u"ファイルに保存", {2040, 240, 1695, 615}, &frmInit2);
+    Place(cmdCancel, u"キャンセル", {3840, 240, 1695, 615}, &frmInit2);
+
+    SetTabOrder({&txtNet, &optWriteMode(0), &optWriteMode(1), &cmdSave, &cmdCancel});
+}
+
+void FormText::WireEvents() {
+    onLoad = [this] { Form_Load(); };
+    onResize = [this] { Form_Resize(); };
+    for (int16_t i = 0; i < optWriteMode.Count(); ++i) {
+        optWriteMode(i).onClick = [this, i] { optWriteMode_Click(i); };
+    }
+    cmdSave.onClick = [this] { cmdSave_Click(cmdSave.Index()); };
+    cmdCancel.onClick = [this] { cmdCancel_Click(); };
+}
+
+NetlistForm FormText::SelectedForm() const {
+    return optWriteMode(0).Value() ? NetlistForm::DkStandard : NetlistForm::OneNetPerLine;
+}
+
+void FormText::Form_Load() {
+    Rect text = txtNet.Geometry();
+    text.left = 0;
+    text.top = 0;
+    txtNet.SetGeometry(text);
+    txtNet.SetText(BuildNetlistText(document_, SelectedForm()));
+}
+
+void FormText::Form_Resize() {
+    const Rect panel = frmInit2.Geometry();
+    // Too small a window grows back to hold the panel and a strip of text. Changing the size runs
+    // this step again, which lays out the grown window; the steps below then do the same again.
+    if (ClientWidth() < panel.width) {
+        const int32_t windowWidth = panel.width + kBorderWidth;
+        SetClientSize(windowWidth - kBorderWidth, ClientHeight());
+    }
+    if (panel.height + kMinimumTextHeight > ClientHeight()) {
+        const int32_t windowHeight = panel.height + kMinimumTextHeight + kTitleAndBorderHeight;
+        SetClientSize(ClientWidth(), windowHeight - kTitleAndBorderHeight);
+    }
+    Rect text = txtNet.Geometry();
+    text.width = ClientWidth();
+    text.height = ClientHeight() - panel.height;
+    txtNet.SetGeometry(text);
+    frmInit2.SetGeometry(
+        {(ClientWidth() - panel.width) / 2, text.height, panel.width, panel.height});
+}
+
+void FormText::optWriteMode_Click(int16_t /*Index*/) {
+    // The text follows the chosen form; what the user changed in it is replaced.
+    txtNet.SetText(BuildNetlistText(document_, SelectedForm()));
+}
+
+void FormText::cmdCancel_Click() {
+    Close();
+}
+
+void FormText::cmdSave_Click(int16_t Index) {
+    FileDialogRequest request = FileDialogRequest::Save(
+        std::u16string(kSaveTitle), std::u16string(kSaveFilter), std::u16string(kNetExtension));
+    request.askOverwrite = true;
+    const std::optional<std::u16string> chosen = platform_.FileDialog(request);
+    if (!chosen) {
+        return;  // cancelled: the window stays open
+    }
+    if (const std::optional<FileError> error = SaveFiles(*chosen)) {
+        platform_.MessageBox(FileErrorMessage(*error));
+        return;  // the window stays open, so the user can choose another file
+    }
+    if (Index == 1) {
+        Close();
+    }
+}
+
+std::optional<FileError> FormText::SaveFiles(const std::u16string& netFileName) {
+    const auto withPath = [&](FileError error) {
+        error.path = netFileName;
+        return error;
+    };
+    if (std::optional<FileError> error = FindUnexportableName(document_)) {
+        return withPath(std::move(*error));
+    }
+    FileResult<std::string> netBytes = EncodeExportFile(txtNet.Text());
+    if (!netBytes.ok()) {
+        return withPath(std::move(netBytes.error()));
+    }
+    FileResult<std::optional<PreparedFile>> ncpFile = PrepareNcpFile(netFileName);
+    if (!ncpFile.ok()) {
+        return ncpFile.error();
+    }
+    if (std::optional<FileError> error =
+            WriteFileAtomically(PathOf(netFileName), netBytes.value(), calls_)) {
+        return withPath(std::move(*error));
+    }
+    if (const std::optional<PreparedFile>& ncp = ncpFile.value()) {
+        return WriteFileAtomically(ncp->path, ncp->bytes, calls_);
+    }
+    return std::nullopt;
+}
+
+std::optional<FileError> FormText::WriteNcpFile(const std::u16string& fileName) {
+    FileResult<std::optional<PreparedFile>> ncpFile = PrepareNcpFile(fileName);
+    if (!ncpFile.ok()) {
+        return ncpFile.error();
+    }
+    if (const std::optional<PreparedFile>& ncp = ncpFile.value()) {
+        return WriteFileAtomically(ncp->path, ncp->bytes, calls_);
+    }
+    return std::nullopt;
+}
+
+FileResult<std::optional<FormText::PreparedFile>> FormText::PrepareNcpFile(
+    const std::u16string& netFileName) const {
+    const std::optional<std::u16string> text = BuildNcpText(document_, SelectedForm());
+    if (!text) {
+        return std::optional<PreparedFile>();  // no pin is unconnected or on "NC"
+    }
+    const std::filesystem::path netPath = PathOf(netFileName);
+    PreparedFile file{NcpFileName(netPath), {}};
+    if (file.path == netPath) {
+        // A netlist saved with the extension .NCP: its NC pin file would replace it.
+        return FileError{FileErrorKind::WriteFailed,
+                         PathText(file.path),
+                         0,
+                         u"NCピンファイルがネットリストと同じ名前になります。"
+                         u"拡張子が「.NCP」でない名前で保存してください。",
+                         {}};
+    }
+    FileResult<std::string> bytes = EncodeExportFile(*text);
+    if (!bytes.ok()) {
+        bytes.error().path = PathText(file.path);
+        return bytes.error();
+    }
+    file.bytes = std::move(bytes.value());
+    return std::optional<PreparedFile>(std::move(file));
+}
+
+}  // namespace kavrel
