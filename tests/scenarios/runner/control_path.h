@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "ui/controls/control.h"
+
+namespace kavrel::scenario {
+
+inline constexpr std::u16string_view kMainWindow = u"formMain";
+
+// A control as scripts name it: "txtChip(0)", "lstChip", "formText.cmdSave(1)".
+struct ControlPath {
+    std::u16string window = std::u16string(kMainWindow);
+    std::u16string name;
+    int16_t index = kNoIndex;
+
+    std::string Display() const;  // the name as written in scripts, UTF-8
+};
+
+// Parses a control name; throws StepFailure when it is malformed or names an unknown window.
+ControlPath ParseControlPath(std::u16string_view word);
+
+// Whether a word names one of the windows: "formMain", "formText", "frmAbout".
+bool IsWindowName(std::u16string_view word);
+
+}  // namespace kavrel::scenario
