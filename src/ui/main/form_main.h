@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/chip_operations.h"
 #include "model/document.h"
 #include "ui/controls/all_controls.h"
 
@@ -224,6 +225,13 @@ class FormMain : public Form {
     // ----- net_list.cpp -----
 
     // ----- chip_commands.cpp -----
+    // Reads the add boxes of group Index and runs AddChip, asking its overwrite question. Codes
+    // as AddChip's, and -11 when txtAddNum is not a number.
+    AddChipResult AddChipFromInput(int16_t Index);
+    // The lstChip row that stands for the chip at `position`; -1 when none does.
+    int32_t ChipRowOf(int32_t position) const;
+    // Writes the number of unconnected pins into txtFreePin.
+    void ShowUnconnectedPinCount();
 
     // ----- net_commands.cpp -----
 

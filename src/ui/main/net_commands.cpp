@@ -1,46 +1,146 @@
 // The net editing frame: adding, renaming, deleting, moving and sorting nets, and the keys of
 // the net-name box.
+#include <string>
+#include <utility>
+
+#include "model/name_rules.h"
+#include "model/net_operations.h"
+#include "model/net_pin_count.h"
+#include "model/serial_names.h"
+#include "ui/controls/key_codes.h"
 #include "ui/main/form_main.h"
+#include "ui/main/row_texts.h"
 
 namespace kavrel {
 
 void FormMain::cmdNetAdd_Click() {
-    // Adds the net named in txtNetAdd.
+    const std::u16string name = txtNetAdd.Text();
+    // A name the netlist text cannot carry is refused like the other refusals: silently.
+    if (IsStorableNetName(name)) {
+        const int16_t position = AddNet(document_, name, chkNetSort.Value() != 0, false);
+        if (position > 0) {
+            const PinCounts counts(document_);
+            lstNet.InsertItem(position, NetRow(document_, position, counts).text);
+            lstNet.SetRowText(0, AllNetsRowText(counts));
+            lstNet.SetCurrent(position);
+            txtNetAdd.SetText(u"");
+            LastAddedNetName = name;
+        }
+    }
+    txtNetAdd.SetFocus();
 }
 
 void FormMain::txtNetAdd_KeyDown(int16_t KeyCode, int16_t Shift) {
-    // Enter adds the net, Up recalls the net added last, Down restores the typed text.
-    (void)KeyCode;
-    (void)Shift;
+    // With Shift, Ctrl or Alt held the keys keep their ordinary effect.
+    if (Shift != 0) {
+        return;
+    }
+    switch (KeyCode) {
+        case kKeyEnter:
+            cmdNetAdd_Click();
+            break;
+        case kKeyUp:
+            RecallLastAddedNet();
+            break;
+        case kKeyDown:
+            RestoreTypedNetName();
+            break;
+        default:
+            break;
+    }
 }
 
 void FormMain::RecallLastAddedNet() {
-    // Puts LastAddedNetName into txtNetAdd, keeping the typed text in SavedNetInput.
+    if (txtNetAdd.Text() == LastAddedNetName) {
+        return;
+    }
+    SavedNetInput = txtNetAdd.Text();
+    txtNetAdd.SetText(LastAddedNetName);
+    txtNetAdd.SetFocus();
 }
 
 void FormMain::RestoreTypedNetName() {
-    // Puts SavedNetInput back into txtNetAdd.
+    // SavedNetInput is kept, so Up and Down can alternate any number of times.
+    if (txtNetAdd.Text() != LastAddedNetName || SavedNetInput.empty()) {
+        return;
+    }
+    txtNetAdd.SetText(SavedNetInput);
+    txtNetAdd.SetFocus();
 }
 
 void FormMain::cmdRenban_Click() {
-    // Adds the net whose name follows the selected net's name.
+    const int32_t row = lstNet.Current();
+    if (row < 1 || row > document_.NetCount()) {
+        return;
+    }
+    txtNetAdd.SetText(NextSerialName(document_.NetAt(row).Name));
+    cmdNetAdd_Click();
 }
 
 void FormMain::cmdNetRename_Click() {
-    // Renames the selected net to the text of txtNetRename.
+    const std::u16string newName = txtNetRename.Text();
+    if (!IsStorableNetName(newName)) {
+        return;
+    }
+    const int16_t position = RenameNet(document_, EntryRef::Position(lstNet.Current()), newName,
+                                       chkNetSort.Value() == 1);
+    if (position > 0) {
+        RefreshNetList();
+        lstNet.SetCurrent(position);
+    }
 }
 
 void FormMain::cmdNetDelete_Click() {
-    // Deletes the selected net and releases its pins.
+    const int32_t row = lstNet.Current();
+    if (DeleteNet(document_, EntryRef::Position(row)) != 1) {
+        return;
+    }
+    lstNet.RemoveItem(row);
+    lstNet.SetRowText(0, AllNetsRowText(PinCounts(document_)));
+    lstNet.SetCurrent(row < lstNet.RowCount() ? row : row - 1);
+
+    // The row index is restored, not the chip: released pins can bring hidden chips back.
+    const int32_t chipRow = lstChip.Current();
+    RefreshChipList();
+    lstChip.SetCurrent(chipRow < lstChip.RowCount() ? chipRow : -1);
+    ShowUnconnectedPinCount();
 }
 
 void FormMain::cmdNetMove_Click(int16_t Index) {
-    // Moves the selected net one place up (index 0) or down (index 1).
-    (void)Index;
+    const int32_t step = Index == 0 ? -1 : 1;
+    const int32_t row = lstNet.Current();
+    if (row < 1 || row > document_.NetCount()) {
+        return;
+    }
+    const int32_t target = row + step;
+    if (target < 1 || target > document_.NetCount()) {
+        return;
+    }
+    // A hand-made order is no longer sorted.
+    chkNetSort.SetValue(0);
+    std::swap(document_.NetAt(row), document_.NetAt(target));
+    const PinCounts counts(document_);
+    lstNet.RemoveItem(row);
+    lstNet.InsertItem(target, NetRow(document_, target, counts).text);
+    lstNet.SetCurrent(target);
 }
 
 void FormMain::chkNetSort_Click() {
-    // Sorts the nets when the box is ticked.
+    if (chkNetSort.Value() == 0) {
+        return;
+    }
+    const int32_t row = lstNet.Current();
+    std::u16string currentNet;
+    if (row >= 1 && row <= document_.NetCount()) {
+        currentNet = document_.NetAt(row).Name;
+    }
+    SortNets(document_);
+    RefreshNetList();
+    if (!currentNet.empty()) {
+        lstNet.SetCurrent(FindNetByName(document_, currentNet));
+    } else if (row == 0) {
+        lstNet.SetCurrent(0);
+    }
 }
 
 }  // namespace kavrel
