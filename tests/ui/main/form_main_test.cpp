@@ -251,8 +251,8 @@ TEST_F(FormMainTest, StartsWithTheInitialStateAndTheFocusInTheChipList) {
 }
 
 TEST_F(FormMainTest, ExitClosesTheWindowWithoutAQuestion) {
-    document.Nets.push_back(Net{u"GND", false});
     form.Show();
+    document.Nets.push_back(Net{u"GND", false});
     form.mnFileExit.UserChoose();
     EXPECT_FALSE(form.IsShown());
     EXPECT_TRUE(platform.Messages().empty());
