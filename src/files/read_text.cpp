@@ -21,9 +21,4 @@ FileError LineError(FileErrorKind kind, int32_t line, std::u16string reason, std
     return FileError{kind, {}, line, std::move(reason), std::move(name)};
 }
 
-std::u16string DecimalText(int64_t value) {
-    const std::string digits = std::to_string(value);
-    return std::u16string(digits.begin(), digits.end());
-}
-
 }  // namespace kavrel

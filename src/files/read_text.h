@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "files/file_error.h"
+#include "model/row_format.h"  // DecimalText, for the messages
 
 namespace kavrel {
 
@@ -13,8 +14,5 @@ FileResult<std::u16string> DecodeFileText(std::string_view bytes);
 // A reading error at `line` (no path yet).
 FileError LineError(FileErrorKind kind, int32_t line, std::u16string reason,
                     std::u16string name = {});
-
-// The decimal text of a number, for messages.
-std::u16string DecimalText(int64_t value);
 
 }  // namespace kavrel
