@@ -46,7 +46,14 @@ void NumberAutomaticNetNames(Document& document) {
         if (!document.NetAt(position).AutoNamed) {
             continue;
         }
-        RenameNet(document, EntryRef::Position(position), NumberedNetName(number), false);
+        // Names beyond 2^53 are read approximately, so a name may already be taken: the net
+        // then takes the next free number.
+        constexpr int16_t kNameTaken = -5;
+        while (RenameNet(document, EntryRef::Position(position), NumberedNetName(number), false) ==
+                   kNameTaken &&
+               number < std::numeric_limits<int64_t>::max()) {
+            ++number;
+        }
         if (number == std::numeric_limits<int64_t>::max()) {
             break;  // no number is left; the other nets keep their names
         }
