@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QListView>
+
+#include "qt/list_box_model.h"
+#include "ui/controls/list_box.h"
+
+namespace kavrel {
+
+// A QListView that shows one ListBox. The list box decides everything: Qt's own selection
+// handling is off (NoSelection), the view's selection model is fed only from the list, and the
+// user's mouse and keys go to the list's user actions:
+//   left click on a row     -> UserClickRow (multi: toggle, single: select)
+//   Up/Down/PgUp/PgDn/Home/End -> UserMoveCurrent
+//   Space (multi-select)    -> UserToggleCurrent
+// A double click is one click (the second press only confirms the first).
+class ListBoxView : public QListView {
+    Q_OBJECT
+
+  public:
+    explicit ListBoxView(ListBox& list, QWidget* parent = nullptr);
+
+    ListBox& List() const { return list_; }
+    ListBoxModel& Model() const { return *model_; }
+
+    // The list's notifications, passed on by the form's view.
+    void ListAboutToChange(const ListChange& change);
+    void ListChanged(const ListChange& change);
+
+    // Reads the selection and the current row from the list again.
+    void SyncSelection();
+    void SyncCurrent();
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  protected slots:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+  private:
+    // Applies a change from the list to the view; the view's own signals are not taken for
+    // the user's while it runs.
+    class Applying;
+    void SyncSelectedRows(int32_t first, int32_t last);
+    int RowForKey(const QKeyEvent& event) const;
+
+    ListBox& list_;
+    ListBoxModel* model_;
+    bool applying_ = false;
+};
+
+}  // namespace kavrel

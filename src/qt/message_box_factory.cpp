@@ -1,0 +1,71 @@
+#include "qt/message_box_factory.h"
+
+#include "qt/qt_text.h"
+
+namespace kavrel {
+
+namespace {
+
+QMessageBox::StandardButtons ButtonsOf(MessageButtons buttons) {
+    switch (buttons) {
+        case MessageButtons::OK:
+            return QMessageBox::Ok;
+        case MessageButtons::OKCancel:
+            return QMessageBox::Ok | QMessageBox::Cancel;
+        case MessageButtons::YesNo:
+            return QMessageBox::Yes | QMessageBox::No;
+        case MessageButtons::YesNoCancel:
+            return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+}  // namespace
+
+QMessageBox::StandardButton ToStandardButton(MessageResult result) {
+    switch (result) {
+        case MessageResult::OK:
+            return QMessageBox::Ok;
+        case MessageResult::Cancel:
+            return QMessageBox::Cancel;
+        case MessageResult::Yes:
+            return QMessageBox::Yes;
+        case MessageResult::No:
+            return QMessageBox::No;
+    }
+    return QMessageBox::Cancel;
+}
+
+MessageResult ToMessageResult(QMessageBox::StandardButton button) {
+    switch (button) {
+        case QMessageBox::Ok:
+            return MessageResult::OK;
+        case QMessageBox::Yes:
+            return MessageResult::Yes;
+        case QMessageBox::No:
+            return MessageResult::No;
+        default:
+            return MessageResult::Cancel;
+    }
+}
+
+std::unique_ptr<QMessageBox> BuildMessageBox(const MessageBoxRequest& request, QWidget* parent) {
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setIcon(QMessageBox::NoIcon);
+    box->setWindowTitle(ToQString(request.title));
+    box->setTextFormat(Qt::PlainText);
+    box->setText(DisplayText(request.prompt));
+    box->setStandardButtons(ButtonsOf(request.buttons));
+    box->setDefaultButton(ToStandardButton(request.EffectiveDefault()));
+    // Escape: the Cancel button where there is one; with OK alone OK; with Yes and No, No.
+    if (request.Offers(MessageResult::Cancel)) {
+        box->setEscapeButton(QMessageBox::Cancel);
+    } else if (request.buttons == MessageButtons::OK) {
+        box->setEscapeButton(QMessageBox::Ok);
+    } else {
+        box->setEscapeButton(QMessageBox::No);
+    }
+    return box;
+}
+
+}  // namespace kavrel

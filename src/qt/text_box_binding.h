@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QObject>
+#include <QPlainTextEdit>
+
+#include "ui/controls/text_box.h"
+
+namespace kavrel {
+
+// Binds one TextBox to its editor: a QLineEdit, or for a multi-line box a QPlainTextEdit
+// (its lines shown with "\n", kept in the box with CR LF). Text goes both ways without echo:
+// the user's edits become TextBox::UserType, the program's text is written into the editor only
+// when it differs. Enter, Escape, Up and Down (with Shift/Ctrl/Alt) also go to the box's
+// key-down event before the editor handles them.
+//
+// The binding is a child of its editor and goes with it. Whether the box is multi-line is read
+// when the editor is made; NeedsOtherEditor() tells when the box changed its mind.
+class TextBoxBinding : public QObject {
+    Q_OBJECT
+
+  public:
+    // Makes the editor as a child of parent.
+    TextBoxBinding(TextBox& box, QWidget* parent);
+
+    TextBox& Box() const { return box_; }
+    QWidget* Editor() const { return editor_; }
+    QLineEdit* LineEdit() const { return lineEdit_; }
+    QPlainTextEdit* PlainTextEdit() const { return plainTextEdit_; }
+    bool NeedsOtherEditor() const { return box_.MultiLine() != (plainTextEdit_ != nullptr); }
+
+    // The box's state into the editor.
+    void ApplyText();
+    void ApplyStyle();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void UserEdited(const QString& shownText);
+
+    TextBox& box_;
+    QWidget* editor_ = nullptr;
+    QLineEdit* lineEdit_ = nullptr;
+    QPlainTextEdit* plainTextEdit_ = nullptr;
+    bool applying_ = false;
+};
+
+// The key-down code and Shift/Ctrl/Alt bits of a key press, for the keys a text box reports;
+// false for the other keys.
+bool TextBoxKeyCode(int qtKey, Qt::KeyboardModifiers modifiers, int16_t& keyCode, int16_t& shift);
+
+}  // namespace kavrel
