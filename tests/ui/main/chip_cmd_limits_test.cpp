@@ -1,0 +1,52 @@
+// Chip commands at limits the scenario files cannot reach cheaply: a chip at the 16-bit pin count,
+// and a chip list with chips but no current row.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <utility>
+
+#include "list_panel_fixture.h"
+
+namespace kavrel::test {
+namespace {
+
+using ChipCommandLimitsTest = ListPanelTest;
+
+TEST_F(ChipCommandLimitsTest, AddingAPinStopsAtTheSixteenBitPinCount) {
+    Document start;
+    start.Chips.push_back(MakeChip(u"U1", 32766));
+    start.Chips.push_back(MakeChip(u"U2", 32767));
+    ShowDocument(std::move(start));
+
+    form.txtChip(0).UserType(u"U1");
+    form.cmdAddPinToChip.UserPress();
+    EXPECT_EQ(document.ChipAt(1).PinCount(), 32767);
+    EXPECT_EQ(document.ChipAt(1).Pins.back(), (ChipPin{u"32767", u""}));
+    EXPECT_TRUE(platform.Messages().empty());
+
+    for (const char16_t* full : {u"U1", u"U2"}) {
+        form.txtChip(0).UserType(full);
+        form.cmdAddPinToChip.UserPress();
+        const std::optional<MessageRecord> message = platform.TakeUncheckedMessage();
+        ASSERT_TRUE(message) << "no message for a full chip";
+        EXPECT_EQ(message->request.prompt, u"これ以上のピンの追加は出来ません");
+        EXPECT_EQ(message->request.buttons, MessageButtons::OK);
+    }
+    EXPECT_EQ(document.ChipAt(1).PinCount(), 32767);
+    EXPECT_EQ(document.ChipAt(2).PinCount(), 32767);
+}
+
+TEST_F(ChipCommandLimitsTest, DeletingWithoutACurrentChipRowDoesNothing) {
+    Document start;
+    start.Chips.push_back(MakeChip(u"U1", 1));
+    ShowDocument(start);
+    form.lstChip.SetCurrent(-1);
+
+    form.cmdChipDelete.UserPress();
+    EXPECT_TRUE(platform.Messages().empty());
+    EXPECT_EQ(document, start);
+    EXPECT_EQ(form.lstChip.RowCount(), 2);
+}
+
+}  // namespace
+}  // namespace kavrel::test
