@@ -236,8 +236,24 @@ class FormMain : public Form {
     // ----- net_commands.cpp -----
 
     // ----- pin_assignment.cpp -----
+    // The pin a row of lstChipPin or lstNetPin shows: the one it is tied to while that pin still
+    // has the reference the row shows, else the pin its text names; empty when there is none (a
+    // row whose pin cannot be found changes nothing).
+    std::optional<RowTie> PinShownInRow(const ListBox& list, int32_t row) const;
+    // The net the selected pins go to: its position, or 0 when the command stops (after its
+    // message or question).
+    int32_t AssignmentTarget(int16_t Index, int32_t lowestSelectedRow);
+    int32_t NetNamedAfterPin(int32_t row);
+    int32_t SelectedNetToAssign();
+    int32_t NoConnectionNet();
+    // After an assignment: rewrite the counts in place, or rebuild when no chip row is chosen.
+    void RefreshChipSideAfterAssignment();
+    // Makes `row` current again after a rebuild (-1 when the list has no such row).
+    void RestoreCurrentRow(ListBox& list, int32_t row);
 
     // ----- pin_lookup.cpp -----
+    // The net position of the pin "chip-pin" is connected to; 0 when there is none.
+    int32_t NetOfPinReference(std::u16string_view reference) const;
 
     // ----- document_files.cpp -----
     enum class SaveOutcome { Saved, Cancelled, Failed };

@@ -1,22 +1,97 @@
 // Finding pins: search by pin name, jumps between a pin's chip and its net, unconnected pins.
+#include <string>
+#include <string_view>
+
+#include "model/entry_reference.h"
 #include "ui/main/form_main.h"
 
 namespace kavrel {
 
+namespace {
+
+constexpr std::u16string_view kPinNetNotFound = u"指定の部品からはネットが見つかりません。";
+
+constexpr int16_t kShowAllPins = 0;
+constexpr int16_t kHideConnectedPins = 1;
+
+}  // namespace
+
+int32_t FormMain::NetOfPinReference(std::u16string_view reference) const {
+    // Chip names hold no "-", so the first one ends the chip name; the pin name may hold more.
+    const size_t dash = reference.find(u'-');
+    if (dash == std::u16string_view::npos) {
+        return 0;
+    }
+    const int32_t chipPosition = FindChipByName(document_, reference.substr(0, dash));
+    if (chipPosition == 0) {
+        return 0;
+    }
+    const std::u16string_view pinName = reference.substr(dash + 1);
+    for (const ChipPin& pin : document_.ChipAt(chipPosition).Pins) {
+        if (pin.Name == pinName) {
+            return pin.NetName.empty() ? 0 : FindNetByName(document_, pin.NetName);
+        }
+    }
+    return 0;
+}
+
 void FormMain::cmdSearchNetByPin_Click() {
-    // Shows the net of the pin typed into txtSearchNetByPin.
+    const std::u16string& reference = txtSearchNetByPin.Text();
+    if (reference.empty()) {
+        return;
+    }
+    const int32_t net = NetOfPinReference(reference);
+    if (net == 0) {
+        platform_.MessageBox(std::u16string(kPinNetNotFound));
+        return;
+    }
+    lstNet.SetCurrent(net);
 }
 
 void FormMain::cmdShowPinNet_Click() {
-    // Shows the net of the selected chip pin.
+    const int32_t row = lstChipPin.Current();
+    if (row < 0 || row >= lstChipPin.RowCount()) {
+        return;
+    }
+    // The row's pin says where it is connected; an unconnected pin has no net to show.
+    const std::optional<RowTie> pin = PinShownInRow(lstChipPin, row);
+    if (!pin) {
+        return;
+    }
+    const std::u16string& netName =
+        document_.ChipAt(pin->chip).Pins[static_cast<size_t>(pin->pin - 1)].NetName;
+    if (netName.empty()) {
+        return;
+    }
+    if (const int32_t net = FindNetByName(document_, netName); net != 0) {
+        lstNet.SetCurrent(net);
+    }
 }
 
 void FormMain::cmdShowPinChip_Click() {
-    // Shows the chip of the selected net pin.
+    const int32_t row = lstNetPin.Current();
+    if (row < 0 || row >= lstNetPin.RowCount()) {
+        return;
+    }
+    const std::optional<RowTie> pin = PinShownInRow(lstNetPin, row);
+    if (!pin) {
+        return;
+    }
+    // The chip has no row while the view option hides it; then nothing moves.
+    for (int32_t chipRow = 1; chipRow < lstChip.RowCount(); ++chipRow) {
+        if (lstChip.ItemData(chipRow) == pin->chip) {
+            lstChip.SetCurrent(chipRow);
+            return;
+        }
+    }
 }
 
 void FormMain::cmdScanFreePin_Click() {
-    // Lists every unconnected pin.
+    // Choosing the option runs its click, which refills the pin list for the new view.
+    if (optShowUsedPin(kShowAllPins).Value()) {
+        optShowUsedPin(kHideConnectedPins).SetValue(true);
+    }
+    lstChip.SetCurrent(0);
 }
 
 }  // namespace kavrel
