@@ -77,7 +77,7 @@ void FormMain::RefreshChipList() {
     const bool hideUsedChips = optShowUsedPin(kHideUsedChips).Value();
     std::vector<ListRow> rows;
     rows.reserve(static_cast<size_t>(document_.ChipCount()) + 1);
-    rows.emplace_back(AllChipsRowText(counts), 0);
+    rows.push_back(ListRow{AllChipsRowText(counts), 0, {}, false});
     int32_t rowToMakeCurrent = 0;
     for (int32_t position = 1; position <= document_.ChipCount(); ++position) {
         const Chip& chip = document_.ChipAt(position);

@@ -19,7 +19,7 @@ void FormMain::RefreshNetList() {
     const PinCounts counts(document_);
     std::vector<ListRow> rows;
     rows.reserve(static_cast<size_t>(document_.NetCount()) + 1);
-    rows.emplace_back(AllNetsRowText(counts));
+    rows.push_back(ListRow{AllNetsRowText(counts), 0, {}, false});
     for (int32_t position = 1; position <= document_.NetCount(); ++position) {
         rows.push_back(NetRow(document_, position, counts));
     }
