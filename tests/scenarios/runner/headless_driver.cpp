@@ -6,10 +6,21 @@ namespace kavrel::scenario {
 
 namespace {
 
-// A mouse click or typing moves the focus to a control that is a tab stop.
+// A mouse click, or the click into a box before typing, moves the focus to a control that takes
+// it (also one outside the tab order).
 void FocusAsTheMouseDoes(Control& control) {
-    if (control.TabIndex() >= 0 && control.CanTakeInput()) {
-        control.SetFocus();
+    switch (control.Kind()) {
+        case ControlKind::ListBox:
+        case ControlKind::TextBox:
+        case ControlKind::CommandButton:
+        case ControlKind::CheckBox:
+        case ControlKind::OptionButton:
+            if (control.CanTakeInput()) {
+                control.SetFocus();
+            }
+            break;
+        default:
+            break;
     }
 }
 
@@ -52,10 +63,11 @@ void HeadlessDriver::KeyDown(Control& control, KeyStroke key) {
     if (list == nullptr) {
         throw StepFailure("keys go to text boxes and list boxes only");
     }
-    if (key.shift != 0 || (key.code != kKeyUp && key.code != kKeyDown)) {
-        throw StepFailure("a list box takes the keys Up and Down only");
+    if (key.code != kKeyUp && key.code != kKeyDown) {
+        return;  // not a key of the list
     }
-    // The arrows move the current row; with none they start at the first row.
+    // The arrows (with any modifier) move the current row; with none they start at the first
+    // row.
     const int32_t current = list->Current();
     int32_t target = 0;
     if (current >= 0) {
@@ -77,6 +89,12 @@ std::vector<std::u16string> HeadlessDriver::Rows(ListBox& list) {
         rows.push_back(row.text);
     }
     return rows;
+}
+
+bool HeadlessDriver::HasFocus(Control& control) {
+    Form& window = control.Owner();
+    const bool active = &window == &formMain_ ? !formMain_.IsChildWindowShown() : window.IsShown();
+    return active && control.HasFocus();
 }
 
 bool HeadlessDriver::IsVisible(Control& control) {

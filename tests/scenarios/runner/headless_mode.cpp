@@ -17,7 +17,7 @@ class HeadlessMode : public ScenarioMode {
 
     std::unique_ptr<ScenarioDriver> Start(FormMain& formMain) override {
         formMain.Show();
-        return std::make_unique<HeadlessDriver>();
+        return std::make_unique<HeadlessDriver>(formMain);
     }
 };
 

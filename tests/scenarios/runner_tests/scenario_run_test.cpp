@@ -202,5 +202,28 @@ TEST_F(ScenarioRun, MessageBoxesMustBeAnsweredAndChecked) {
     EXPECT_NE(output_.find("buttons YesNoCancel, default Yes"), std::string::npos) << output_;
 }
 
+TEST_F(ScenarioRun, TheMainWindowTakesNoInputWhileAChildWindowIsOpen) {
+    const RunTotals totals =
+        Run("case blocked\n"                 // 1
+            "press mnHelpVersion\n"          // 2
+            "expect-window frmAbout open\n"  // 3
+            "press cmdChipNoneSelect\n"      // 4
+            "case free again\n"              // 5
+            "press mnHelpVersion\n"
+            "expect-focus frmAbout.cmdOK\n"
+            "close frmAbout\n"
+            "expect-window frmAbout closed\n"
+            "expect-focus lstChip\n"
+            "click lstChip 0\n"
+            "expect-selected lstChip 0\n"
+            "case closing a closed window\n"  // 13
+            "close frmAbout\n");              // 14
+    EXPECT_EQ(totals.passed, 1) << output_;
+    EXPECT_NE(output_.find(At(4) + "formMain takes no input while frmAbout is open"),
+              std::string::npos)
+        << output_;
+    EXPECT_NE(output_.find(At(14) + "frmAbout is not open"), std::string::npos) << output_;
+}
+
 }  // namespace
 }  // namespace kavrel::scenario
