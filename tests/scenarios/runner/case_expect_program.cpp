@@ -59,27 +59,12 @@ std::string ReadBytes(const std::filesystem::path& path) {
     return bytes;
 }
 
-std::vector<std::u16string> LinesForReport(const std::u16string& text) {
-    std::vector<std::u16string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        const size_t end = text.find(u"\r\n", start);
-        if (end == std::u16string::npos) {
-            lines.push_back(text.substr(start) + u" (no CR LF after it)");
-            break;
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
-
 void ExpectTextLines(const std::string& what, const std::vector<std::u16string>& expected,
                      const std::u16string& found) {
     if (found != JoinLinesCrLf(expected)) {
         throw StepFailure(
             what + ": expected these lines, each followed by CR LF:" + DescribeLines(expected) +
-            "\n    found:" + DescribeLines(LinesForReport(found)));
+            "\n    found:" + DescribeLines(CrLfLinesForReport(found)));
     }
 }
 

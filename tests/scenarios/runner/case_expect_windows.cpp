@@ -39,22 +39,6 @@ void ExpectEqualLines(const std::string& what, const std::vector<std::u16string>
                       "\n    found:" + DescribeLines(found));
 }
 
-// Text cut at CR LF, for reports.
-std::vector<std::u16string> CrLfLines(const std::u16string& text) {
-    std::vector<std::u16string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        const size_t end = text.find(u"\r\n", start);
-        if (end == std::u16string::npos) {
-            lines.push_back(text.substr(start) + u" (no CR LF after it)");
-            break;
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
-
 }  // namespace
 
 void CaseExecution::ExpectRows(const ScenarioStep& step) {
@@ -120,8 +104,9 @@ void CaseExecution::ExpectLines(const ScenarioStep& step) {
     auto& box = ControlOfKind<TextBox>(step.args[0], "a text box");
     const std::u16string found = program_.driver().Text(box);
     if (found != JoinLinesCrLf(step.block)) {
-        ExpectEqualLines("lines of " + Name(box), step.block, CrLfLines(found));
-        throw StepFailure("lines of " + Name(box) + ": expected each line followed by CR LF");
+        throw StepFailure("lines of " + Name(box) + ": expected these lines, each followed by " +
+                          "CR LF:" + DescribeLines(step.block) +
+                          "\n    found:" + DescribeLines(CrLfLinesForReport(found)));
     }
 }
 

@@ -159,6 +159,21 @@ std::u16string JoinLinesCrLf(const std::vector<std::u16string>& lines) {
     return text;
 }
 
+std::vector<std::u16string> CrLfLinesForReport(const std::u16string& text) {
+    std::vector<std::u16string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = text.find(u"\r\n", start);
+        if (end == std::u16string::npos) {
+            lines.push_back(text.substr(start) + u" (no CR LF after it)");
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
 std::string DescribeLines(const std::vector<std::u16string>& lines) {
     if (lines.empty()) {
         return "\n      (none)";
