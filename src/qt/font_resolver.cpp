@@ -28,10 +28,6 @@ QFont ResolveFont(const FontSpec& spec, const QStringList& installedFamilies) {
         }
     }
     font.setPointSizeF(spec.pointSize);
-    if (spec.fixedPitch) {
-        font.setFixedPitch(true);
-        font.setStyleHint(QFont::TypeWriter);
-    }
     return font;
 }
 
