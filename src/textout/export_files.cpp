@@ -34,6 +34,10 @@ std::u16string NameProblem(std::u16string_view name, std::u16string_view forbidd
         }
         return u"に「" + std::u16string(1, name[separator]) + u"」が含まれています。";
     }
+    // Code page 932 holds every ASCII character; most names are ASCII and skip the converter.
+    if (std::all_of(name.begin(), name.end(), [](char16_t c) { return c < 0x80; })) {
+        return {};
+    }
     const auto encoded = EncodeCp932(name);
     if (const auto* bad = std::get_if<Cp932Unencodable>(&encoded)) {
         return UnencodableProblem(name, *bad);
