@@ -3,8 +3,26 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QStyledItemDelegate>
 
 namespace kavrel {
+
+namespace {
+
+// Rows one font line high plus a pixel above and below: Japanese fixed-pitch faces put "_" on
+// the last pixel of the line, which a row of exactly the line height loses to the next row.
+class ListRowDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(option.fontMetrics.height() + 2);
+        return size;
+    }
+};
+
+}  // namespace
 
 class ListBoxView::Applying {
   public:
@@ -23,6 +41,7 @@ class ListBoxView::Applying {
 ListBoxView::ListBoxView(ListBox& list, QWidget* parent)
     : QListView(parent), list_(list), model_(new ListBoxModel(list, this)) {
     setModel(model_);
+    setItemDelegate(new ListRowDelegate(this));
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);

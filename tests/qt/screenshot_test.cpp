@@ -1,0 +1,104 @@
+// Pictures of the windows with a real document in them, for looking at the layout by eye
+// (columns of the list rows, captions, nothing overlapping). Runs only when asked:
+//   KAVREL_SCREENSHOT_DIR=/some/folder qt_tests --gtest_filter='Screenshot*'
+// writes main.png, text.png and about.png there.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTest>
+#include <cstdlib>
+#include <string>
+
+#include "model/document.h"
+#include "qt/child_window_host.h"
+#include "qt_test_support.h"
+#include "ui/controls/scripted_platform.h"
+#include "ui/main/form_main.h"
+
+namespace kavrel {
+namespace {
+
+// Answers from the script, child windows on real widgets.
+class ScriptedQtPlatform : public ScriptedPlatform {
+  public:
+    void ShowModal(Form& child) override { children.ShowModal(child); }
+    ChildWindowHost children;
+};
+
+Chip MakeChip(std::u16string name, int pins, std::u16string net = u"") {
+    Chip chip;
+    chip.Name = std::move(name);
+    for (int pin = 1; pin <= pins; ++pin) {
+        const std::string digits = std::to_string(pin);
+        chip.Pins.push_back(ChipPin{std::u16string(digits.begin(), digits.end()), net});
+    }
+    return chip;
+}
+
+Document SampleDocument() {
+    Document document;
+    for (const char16_t* name : {u"C1001", u"C1002", u"C1003"}) {
+        document.Chips.push_back(MakeChip(name, 2));
+    }
+    document.Chips.push_back(MakeChip(u"CN1", 10));
+    document.Chips.push_back(MakeChip(u"R12", 2));
+    document.Chips.push_back(MakeChip(u"U1", 14));
+    document.Chips.push_back(MakeChip(u"U2_POWERSUPPLY", 5, u"VCC"));
+    document.Chips[0].Pins[0].NetName = u"GND";
+    document.Chips[1].Pins[0].NetName = u"GND";
+    document.Chips[5].Pins[6].NetName = u"GND";
+    document.Chips[5].Pins[13].NetName = u"VCC";
+    document.Chips[5].Pins[2].NetName = u"U1-3";
+    document.Chips[4].Pins[0].NetName = u"U1-3";
+    document.Chips[3].Pins[9].NetName = u"NC";
+    document.Nets = {Net{u"CLOCK_ENABLE_LONG", false},
+                     Net{u"GND", false},
+                     Net{u"U1-3", true},
+                     Net{u"VCC", false},
+                     Net{u"信号線", false},
+                     Net{u"NC", false}};
+    return document;
+}
+
+TEST(Screenshot, WindowsWithADocument) {
+    const char* folder = std::getenv("KAVREL_SCREENSHOT_DIR");
+    if (folder == nullptr) {
+        GTEST_SKIP() << "set KAVREL_SCREENSHOT_DIR to write the pictures";
+    }
+    const QDir dir(QString::fromLocal8Bit(folder));
+    Document document;
+    ScriptedQtPlatform platform;
+    FormMain form(document, platform);
+    FormView view(form, FormView::WindowKind::Main);
+    platform.children.SetOwner(view.Window());
+    ASSERT_TRUE(qt_test::ShowAndWait(view));
+
+    document = SampleDocument();
+    form.RefreshChipList();
+    form.RefreshNetList();
+    form.lstNet.SetCurrent(2);
+    qt_test::ClickRow(view, form.lstChip, 6);  // U1
+    qt_test::ClickRow(view, form.lstChipPin, 2);
+    form.txtNetAdd.SetText(u"N0002");
+    QTest::qWait(50);
+    EXPECT_TRUE(view.Window()->grab().save(dir.filePath(QStringLiteral("main.png"))));
+
+    platform.QueueAnswer(MessageResult::Yes);  // export although pins are unassigned
+    platform.QueueAnswer(MessageResult::No);   // keep the automatic names
+    view.actionFor(form.mnFileExport)->trigger();
+    FormView* text = platform.children.ViewOf(*form.ChildWindow(u"formText"));
+    ASSERT_NE(text, nullptr);
+    QTest::qWait(50);
+    EXPECT_TRUE(text->Window()->grab().save(dir.filePath(QStringLiteral("text.png"))));
+    text->Window()->close();
+
+    view.actionFor(form.mnHelpVersion)->trigger();
+    FormView* about = platform.children.ViewOf(*form.ChildWindow(u"frmAbout"));
+    ASSERT_NE(about, nullptr);
+    QTest::qWait(50);
+    EXPECT_TRUE(about->Window()->grab().save(dir.filePath(QStringLiteral("about.png"))));
+    about->Window()->close();
+}
+
+}  // namespace
+}  // namespace kavrel
