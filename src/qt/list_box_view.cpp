@@ -3,26 +3,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
-#include <QStyledItemDelegate>
+
+#include "qt/list_row_delegate.h"
 
 namespace kavrel {
-
-namespace {
-
-// Rows one font line high plus a pixel above and below: Japanese fixed-pitch faces put "_" on
-// the last pixel of the line, which a row of exactly the line height loses to the next row.
-class ListRowDelegate : public QStyledItemDelegate {
-  public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        size.setHeight(option.fontMetrics.height() + 2);
-        return size;
-    }
-};
-
-}  // namespace
 
 class ListBoxView::Applying {
   public:
@@ -80,15 +64,13 @@ void ListBoxView::ListChanged(const ListChange& change) {
             // leaves none.
             SyncCurrent();
             break;
-        case ListChangeKind::SelectionChanged:
-            SyncSelectedRows(change.first, change.last);
-            break;
         case ListChangeKind::CurrentChanged:
             SyncCurrent();
             if (list_.Current() >= 0) {
                 scrollTo(model_->index(list_.Current()));
             }
             break;
+        case ListChangeKind::SelectionChanged:  // the model's dataChanged repaints the rows
         case ListChangeKind::RowsInserted:
         case ListChangeKind::RowsChanged:
             break;
@@ -96,32 +78,12 @@ void ListBoxView::ListChanged(const ListChange& change) {
 }
 
 void ListBoxView::SyncSelection() {
-    Applying applying(*this);
-    QItemSelection selection;
-    const auto& rows = list_.Rows();
-    const int count = static_cast<int>(rows.size());
-    for (int r = 0; r < count;) {
-        if (!rows[static_cast<size_t>(r)].selected) {
-            ++r;
-            continue;
-        }
-        int end = r;
-        while (end + 1 < count && rows[static_cast<size_t>(end + 1)].selected) {
-            ++end;
-        }
-        selection.select(model_->index(r), model_->index(end));
-        r = end + 1;
-    }
-    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    // Rows paint their selected flag straight from the list (ListRowDelegate).
+    viewport()->update();
 }
 
-void ListBoxView::SyncSelectedRows(int32_t first, int32_t last) {
-    Applying applying(*this);
-    for (int32_t r = first; r <= last && r < list_.RowCount(); ++r) {
-        selectionModel()->select(model_->index(r), list_.IsSelected(r)
-                                                       ? QItemSelectionModel::Select
-                                                       : QItemSelectionModel::Deselect);
-    }
+bool ListBoxView::ShowsSelected(int32_t row) const {
+    return ListRowDelegate::PaintsSelected(model_->index(row));
 }
 
 void ListBoxView::SyncCurrent() {

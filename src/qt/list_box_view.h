@@ -8,8 +8,9 @@
 namespace kavrel {
 
 // A QListView that shows one ListBox. The list box decides everything: Qt's own selection
-// handling is off (NoSelection), the view's selection model is fed only from the list, and the
-// user's mouse and keys go to the list's user actions:
+// handling is off (NoSelection), rows are painted selected from the list's flags
+// (ListRowDelegate), the view's current index is set only from the list, and the user's mouse
+// and keys go to the list's user actions:
 //   left click on a row     -> UserClickRow (multi: toggle, single: select)
 //   Up/Down/PgUp/PgDn/Home/End -> UserMoveCurrent
 //   Space (multi-select)    -> UserToggleCurrent
@@ -30,6 +31,8 @@ class ListBoxView : public QListView {
     // Reads the selection and the current row from the list again.
     void SyncSelection();
     void SyncCurrent();
+    // Whether row is painted as selected.
+    bool ShowsSelected(int32_t row) const;
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -45,7 +48,6 @@ class ListBoxView : public QListView {
     // Applies a change from the list to the view; the view's own signals are not taken for
     // the user's while it runs.
     class Applying;
-    void SyncSelectedRows(int32_t first, int32_t last);
     int RowForKey(const QKeyEvent& event) const;
 
     ListBox& list_;

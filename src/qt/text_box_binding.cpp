@@ -1,6 +1,7 @@
 #include "qt/text_box_binding.h"
 
 #include <QKeyEvent>
+#include <limits>
 
 #include "qt/qt_text.h"
 #include "ui/controls/key_codes.h"
@@ -49,6 +50,8 @@ TextBoxBinding::TextBoxBinding(TextBox& box, QWidget* parent) : box_(box) {
         });
     } else {
         lineEdit_ = new QLineEdit(parent);
+        // Qt cuts a line edit's text at 32767 characters; a text box holds any text it is given.
+        lineEdit_->setMaxLength(std::numeric_limits<int>::max());
         editor_ = lineEdit_;
         // textEdited comes from the user's editing only, never from setText.
         connect(lineEdit_, &QLineEdit::textEdited, this,

@@ -129,7 +129,13 @@ TEST_F(FormViewControlsTest, TextGoesBothWaysWithoutEcho) {
     form.text.SetText(u"GND");
     EXPECT_EQ(edit->text(), QStringLiteral("GND"));
 
+    // A long text is shown whole.
+    const std::u16string longText(40000, u'x');
+    form.text.SetText(longText);
+    EXPECT_EQ(edit->text().size(), 40000);
+
     // Typing into a locked box changes nothing.
+    form.text.SetText(u"GND");
     form.text.SetLocked(true);
     QTest::keyClicks(edit, "X");
     EXPECT_EQ(form.text.Text(), u"GND");

@@ -1,6 +1,8 @@
 // The list view shows exactly what its ListBox holds and hands the user's clicks and keys to it.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 #include <vector>
@@ -21,12 +23,12 @@ class ListBoxViewTest : public ::testing::Test {
 
     ListBoxView& ViewOf(const ListBox& list) { return *view.listViewFor(list); }
 
-    // What the view shows as selected, read from its selection model.
+    // The rows the view paints as selected.
     std::vector<int32_t> ShownSelection(const ListBox& list) {
         std::vector<int32_t> rows;
         ListBoxView& listView = ViewOf(list);
         for (int r = 0; r < listView.model()->rowCount(); ++r) {
-            if (listView.selectionModel()->isSelected(listView.model()->index(r, 0))) {
+            if (listView.ShowsSelected(r)) {
                 rows.push_back(r);
             }
         }
@@ -174,6 +176,37 @@ TEST_F(ListBoxViewTest, ARebuildIsOneModelResetAndSingleChangesAreRowSignals) {
     EXPECT_EQ(removals.count(), 1);
     EXPECT_GE(changes.count(), 1);
     ExpectViewMatchesList(form.multi);
+}
+
+TEST_F(ListBoxViewTest, SelectedRowsArePaintedInTheHighlightColourAlsoWithoutFocus) {
+    view.widgetFor(form.text)->setFocus();  // the list is not the focus widget
+    form.multi.SetSelected(2, true);
+    ListBoxView& listView = ViewOf(form.multi);
+    const QImage picture = listView.viewport()->grab().toImage();
+    auto colourAt = [&](int row) {
+        const QRect rect = listView.visualRect(listView.model()->index(row, 0));
+        return picture.pixelColor(rect.right() - 2, rect.center().y());
+    };
+    EXPECT_EQ(colourAt(2), listView.palette().color(QPalette::Inactive, QPalette::Highlight));
+    EXPECT_EQ(colourAt(3), listView.palette().color(QPalette::Inactive, QPalette::Base));
+}
+
+TEST_F(ListBoxViewTest, SelectingTenThousandRowsOneByOneStaysQuick) {
+    std::vector<ListRow> rows(10000, ListRow(u"row"));
+    form.multi.ReplaceRows(rows);
+    QElapsedTimer timer;
+    timer.start();
+    for (int32_t r = 0; r < 10000; ++r) {
+        form.multi.SetSelected(r, true);
+    }
+    for (int32_t r = 0; r < 10000; r += 2) {
+        form.multi.SetSelected(r, false);
+    }
+    QCoreApplication::processEvents();
+    // Row by row through a selection model took tens of seconds; one repaint per row is fast.
+    EXPECT_LT(timer.elapsed(), 2000);
+    EXPECT_TRUE(ViewOf(form.multi).ShowsSelected(9999));
+    EXPECT_FALSE(ViewOf(form.multi).ShowsSelected(9998));
 }
 
 TEST_F(ListBoxViewTest, TakingTheFocusDoesNotGiveTheListACurrentRow) {
