@@ -483,7 +483,6 @@ void FormView::ShowWindow() {
         // Window-modal to its owner, without an event loop of its own.
         static_cast<QDialog*>(window_.data())->open();
     }
-    window_->raise();
     window_->activateWindow();
     ApplyFocus();
 }
