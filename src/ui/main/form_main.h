@@ -200,6 +200,8 @@ class FormMain : public Form {
     // saves (a cancelled save dialog still goes on), No goes on. False when the command is to
     // stop: on Cancel, and when the save the user asked for failed.
     bool AskSaveBeforeReplace();
+    // After open or import: both lists rebuilt, both summary rows current, the free-pin count.
+    void ShowReplacedDocument();
 
     // ===== export_help.cpp: export, help file, version window =====
     void mnFileExport_Click();
@@ -264,8 +266,6 @@ class FormMain : public Form {
     void ShowFileError(const FileError& error);
     // The lists of an empty document: the two summary rows, no pin rows, nothing current.
     void ShowEmptyDocument();
-    // After open or import: both lists rebuilt, both summary rows current, the free-pin count.
-    void ShowReplacedDocument();
 
     // ----- export_help.cpp -----
 };

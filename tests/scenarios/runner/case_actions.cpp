@@ -175,16 +175,9 @@ void CaseExecution::LoadDoc(const ScenarioStep& step) {
         throw StepFailure("load-doc: the block is no project file: " +
                           Utf16ToUtf8(FileErrorMessage(read.error())));
     }
-    FormMain& formMain = program_.formMain();
     program_.document() = std::move(read).value();
-    // The display as the open step leaves it: both lists rebuilt, their summary rows current
-    // (which fills the pin lists), and the count of unconnected pins.
-    formMain.RefreshChipList();
-    formMain.RefreshNetList();
-    formMain.lstChip.SetCurrent(0);
-    formMain.lstNet.SetCurrent(0);
-    const int32_t unconnected = CountNetPins(program_.document(), EntryRef::Position(0));
-    formMain.txtFreePin.SetText(Utf8ToUtf16(std::to_string(unconnected)));
+    // The display exactly as the open command leaves it.
+    program_.formMain().ShowReplacedDocument();
 }
 
 }  // namespace kavrel::scenario

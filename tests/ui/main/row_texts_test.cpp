@@ -30,7 +30,8 @@ TEST(RowTextsTest, ChipRowsPadShortNamesAndKeepLongNamesAndLargeCountsWhole) {
     for (const Case& c : cases) {
         Chip chip = MakeChip(c.name, c.pins);
         for (int32_t p = 0; p < c.connected; ++p) {
-            chip.Pins[static_cast<size_t>(p)].NetName = u"N";
+            chip.Pins[static_cast<size_t>(p)].NetName =
+                std::u16string(u"N");  // not the literal: GCC 12 -O2 false -Wrestrict
         }
         EXPECT_EQ(ChipRowText(chip, CountConnectedPins(chip)), c.expected);
     }
