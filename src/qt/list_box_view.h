@@ -31,7 +31,8 @@ class ListBoxView : public QListView {
     // Reads the selection and the current row from the list again.
     void SyncSelection();
     void SyncCurrent();
-    // Whether row is painted as selected.
+    // Whether row is painted as selected: the selection as the user sees it. Read it here;
+    // selectionModel() holds the current index only, never the selection.
     bool ShowsSelected(int32_t row) const;
 
   protected:
