@@ -293,9 +293,10 @@ std::vector<int32_t> QtDriver::SelectedRows(ListBox& list) {
         throw StepFailure("the Qt layer shows no list view for " + Name(list));
     }
     std::vector<int32_t> rows;
+    // The view paints selection from the list box's flags, row by row as the user sees it.
     const QAbstractItemModel* model = view->model();
     for (int row = 0; row < model->rowCount(); ++row) {
-        if (view->selectionModel()->isSelected(model->index(row, 0))) {
+        if (view->ShowsSelected(row)) {
             rows.push_back(row);
         }
     }

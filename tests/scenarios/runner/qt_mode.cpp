@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "qt/child_window_host.h"
+#include "qt/font_resolver.h"
 #include "qt/form_view.h"
 #include "scenarios/runner/qt_driver.h"
 #include "scenarios/runner/scripted_platform_proxy.h"
@@ -51,6 +52,8 @@ class QtMode : public ScenarioMode {
         }
         qInstallMessageHandler(QuietPlatformMessages);
         application_ = std::make_unique<QApplication>(argc, argv);
+        UseDesignUserInterfaceFont();  // the program's own font, so widgets lay out as they do
+                                       // there
     }
 
     ~QtMode() override { QtDriver::ProcessEvents(); }
