@@ -1,5 +1,8 @@
 #include "qt/message_box_factory.h"
 
+#include <QAbstractButton>
+#include <QIcon>
+
 #include "qt/qt_text.h"
 
 namespace kavrel {
@@ -56,6 +59,10 @@ std::unique_ptr<QMessageBox> BuildMessageBox(const MessageBoxRequest& request, Q
     box->setTextFormat(Qt::PlainText);
     box->setText(DisplayText(request.prompt));
     box->setStandardButtons(ButtonsOf(request.buttons));
+    // Plain text buttons, as the prompt has no icon either; some styles decorate them.
+    for (QAbstractButton* button : box->buttons()) {
+        button->setIcon(QIcon());
+    }
     box->setDefaultButton(ToStandardButton(request.EffectiveDefault()));
     // Escape: the Cancel button where there is one; with OK alone OK; with Yes and No, No.
     if (request.Offers(MessageResult::Cancel)) {

@@ -53,6 +53,9 @@ TEST(MessageBoxFactory, ButtonsDefaultTitleAndPromptWithoutIcon) {
         request.defaultButton = c.defaultButton;
         const auto box = BuildMessageBox(request);
         EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+        for (const QAbstractButton* button : box->buttons()) {
+            EXPECT_TRUE(button->icon().isNull()) << button->text().toStdString();
+        }
         EXPECT_EQ(box->windowTitle(), QStringLiteral("ネット情報が未完成です"));
         EXPECT_EQ(box->text(), QStringLiteral("ネットに割り当てられていない部品があります。\n"
                                               "ピン情報テキストを作成しますか？"));
