@@ -241,7 +241,9 @@ void FormView::BuildMenuItems(MenuItem& menu, QMenu& qmenu) {
 }
 
 QAction* FormView::CreateMenuAction(MenuItem& item, QMenu& qmenu) {
-    QAction* action = qmenu.addAction(DisplayText(item.Caption()));
+    // A separator carries no text: some styles draw a separator's text beside its line.
+    QAction* action =
+        item.IsSeparator() ? qmenu.addSeparator() : qmenu.addAction(DisplayText(item.Caption()));
     actions_[&item] = action;
     connect(action, &QAction::triggered, this, [item = &item] { item->UserChoose(); });
     return action;
@@ -423,9 +425,7 @@ void FormView::ApplyMenuItem(MenuItem& item) {
         return;
     }
     action->setSeparator(item.IsSeparator());
-    if (!item.IsSeparator()) {
-        action->setText(DisplayText(item.Caption()));
-    }
+    action->setText(item.IsSeparator() ? QString() : DisplayText(item.Caption()));
     action->setVisible(item.Visible());
     action->setEnabled(item.Enabled());
 }

@@ -192,6 +192,7 @@ TEST_F(MainWindowViewTest, TheMenuBarCarriesTheFileAndHelpMenus) {
     EXPECT_EQ(bar->actions().at(0)->text(), QStringLiteral("ファイル(&F)"));
     EXPECT_EQ(bar->actions().at(1)->text(), QStringLiteral("ヘルプ(&H)"));
     EXPECT_TRUE(view.actionFor(form.mnFileBar1)->isSeparator());
+    EXPECT_TRUE(view.actionFor(form.mnFileBar1)->text().isEmpty());
     EXPECT_EQ(view.actionFor(form.mnFileSaveAs)->text(), QStringLiteral("名前をつけて保存(&A)..."));
 }
 
