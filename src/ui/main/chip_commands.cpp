@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/chip_operations.h"
@@ -258,10 +259,13 @@ void FormMain::cmdPinRename_Click() {
         return;
     }
     ChipPin& pin = chip.Pins[static_cast<size_t>(tie.pin - 1)];
+    // The net-pin row that shows this pin, found while the pin still has its old name. That list
+    // is not refilled when pins are removed, so a row's tie alone may point at another pin.
+    const int32_t netPinRow = NetPinRowShowing(tie, PinReference(chip, pin));
     pin.Name = txtPinRename.Text();
     lstChipPin.SetRowText(row, ChipPinRowText(chip, pin));
 
-    if (pin.NetName.empty()) {
+    if (pin.NetName.empty() || netPinRow < 0) {
         return;
     }
     const int32_t netRow = lstNet.Current();
@@ -270,14 +274,19 @@ void FormMain::cmdPinRename_Click() {
     if (!showsNet) {
         return;
     }
-    for (int32_t pinRow = 0; pinRow < lstNetPin.RowCount(); ++pinRow) {
-        if (lstNetPin.Tie(pinRow) == tie) {
-            // The row takes the chip-pin list's cut reference, without its padding.
-            lstNetPin.SetRowText(pinRow,
-                                 TrimmedBlanks(CutTo(PinReference(chip, pin), kPinColumnWidth)));
-            break;
+    // The row takes the chip-pin list's cut reference, without its padding.
+    lstNetPin.SetRowText(netPinRow, TrimmedBlanks(CutTo(PinReference(chip, pin), kPinColumnWidth)));
+    lstNetPin.SetTie(netPinRow, tie);
+}
+
+int32_t FormMain::NetPinRowShowing(RowTie pin, std::u16string_view reference) const {
+    for (int32_t row = 0; row < lstNetPin.RowCount(); ++row) {
+        if ((lstNetPin.Tie(row) == pin || lstNetPin.RowText(row) == reference) &&
+            PinShownInRow(lstNetPin, row) == pin) {
+            return row;
         }
     }
+    return -1;
 }
 
 int32_t FormMain::ChipRowOf(int32_t position) const {

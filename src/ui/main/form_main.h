@@ -234,6 +234,8 @@ class FormMain : public Form {
     int32_t ChipRowOf(int32_t position) const;
     // Writes the number of unconnected pins into txtFreePin.
     void ShowUnconnectedPinCount();
+    // The first lstNetPin row that shows `pin`, whose reference is `reference`; -1 when none.
+    int32_t NetPinRowShowing(RowTie pin, std::u16string_view reference) const;
 
     // ----- net_commands.cpp -----
 

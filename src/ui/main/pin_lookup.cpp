@@ -73,13 +73,22 @@ void FormMain::cmdShowPinChip_Click() {
     if (row < 0 || row >= lstNetPin.RowCount()) {
         return;
     }
-    const std::optional<RowTie> pin = PinShownInRow(lstNetPin, row);
-    if (!pin) {
+    // Only the chip counts: a row whose pin has been removed since still names its chip.
+    int32_t chip = 0;
+    if (const std::optional<RowTie> pin = PinShownInRow(lstNetPin, row)) {
+        chip = pin->chip;
+    } else {
+        const std::u16string_view text = lstNetPin.RowText(row);
+        const size_t dash = text.find(u'-');
+        chip =
+            dash == std::u16string_view::npos ? 0 : FindChipByName(document_, text.substr(0, dash));
+    }
+    if (chip == 0) {
         return;
     }
     // The chip has no row while the view option hides it; then nothing moves.
     for (int32_t chipRow = 1; chipRow < lstChip.RowCount(); ++chipRow) {
-        if (lstChip.ItemData(chipRow) == pin->chip) {
+        if (lstChip.ItemData(chipRow) == chip) {
             lstChip.SetCurrent(chipRow);
             return;
         }
