@@ -86,14 +86,15 @@ std::optional<FileError> FindUnexportableName(const Document& document) {
                 continue;  // its net does not exist: the pin is in neither file
             }
             if (!chipChecked) {
-                if (auto error =
-                        CheckName([] { return std::u16string(u"部品名"); }, chip.Name, u",\r\n")) {
+                // A "-" would move the split of the pin reference, "[" or "]" the record's.
+                if (auto error = CheckName([] { return std::u16string(u"部品名"); }, chip.Name,
+                                           u"-,[]\r\n")) {
                     return error;
                 }
                 chipChecked = true;
             }
             const auto pinLabel = [&] { return u"部品「" + chip.Name + u"」のピン名"; };
-            if (auto error = CheckName(pinLabel, pin.Name, u",\r\n")) {
+            if (auto error = CheckName(pinLabel, pin.Name, u",[]\r\n")) {
                 return error;
             }
         }

@@ -11,8 +11,9 @@ namespace kavrel {
 
 // The first name that the netlist file or the NC pin file could not carry, as a NameNotStorable
 // error without a path: a written net's name with ",", "[", "]" or a line break, or a chip or pin
-// name of a pin that either file lists with "," or a line break, or any of these names with a
-// character code page 932 cannot hold. Nets are checked first, then the chips in table order.
+// name of a pin that either file lists with ",", "[", "]" or a line break (a chip name also with
+// "-"), or any of these names with a character code page 932 cannot hold. Nets are checked
+// first, then the chips in table order.
 std::optional<FileError> FindUnexportableName(const Document& document);
 
 // The bytes of an exported file: `text` followed by CR LF, in code page 932. A character the code

@@ -155,6 +155,11 @@ TEST_F(FormTextSaveTest, NamesTheFilesCannotCarryAreRefusedBeforeAnythingIsWritt
     commaPin.Pins[0].Name = u"1,2";
     Chip unencodablePin = MakeChip(u"U1", {u"VCC", u""});
     unencodablePin.Pins[1].Name = u"\u0250";
+    // "D[0]" would close the record early; "A-B" would read back as chip A with pin "B-1".
+    Chip bracketPin = MakeChip(u"U1", {u"VCC", u"VCC"});
+    bracketPin.Pins[0].Name = u"D[0]";
+    Chip unconnectedBracketPin = MakeChip(u"U1", {u"VCC", u""});
+    unconnectedBracketPin.Pins[1].Name = u"A[";
     const Case cases[] = {
         {"a connected pin's name with a comma", commaPin, MakeNet(u"VCC"),
          u"部品「U1」のピン名「1,2」に「,」が含まれています。"},
@@ -162,6 +167,12 @@ TEST_F(FormTextSaveTest, NamesTheFilesCannotCarryAreRefusedBeforeAnythingIsWritt
          u"部品「U1」のピン名「\u0250」の文字「\u0250」（U+0250）はファイルに保存できません。"},
         {"a net name the code page cannot hold", MakeChip(u"U1", {u"V\u0250"}), MakeNet(u"V\u0250"),
          u"ネット名「V\u0250」の文字「\u0250」（U+0250）"},
+        {"a connected pin's name with brackets", bracketPin, MakeNet(u"VCC"),
+         u"部品「U1」のピン名「D[0]」に「[」が含まれています。"},
+        {"an unconnected pin's name with a bracket", unconnectedBracketPin, MakeNet(u"VCC"),
+         u"部品「U1」のピン名「A[」に「[」が含まれています。"},
+        {"a chip name with a dash", MakeChip(u"A-B", {u"VCC"}), MakeNet(u"VCC"),
+         u"部品名「A-B」に「-」が含まれています。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
