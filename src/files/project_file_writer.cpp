@@ -1,5 +1,6 @@
 #include "files/project_file_writer.h"
 
+#include <unordered_map>
 #include <variant>
 
 #include "files/atomic_file.h"
@@ -49,7 +50,7 @@ std::optional<FileError> CheckName(const Label& label, std::u16string_view writt
                      original};
 }
 
-FileError EmptyName(std::u16string_view reason, const std::u16string& original) {
+FileError NameRefusal(std::u16string_view reason, const std::u16string& original) {
     return FileError{FileErrorKind::NameNotStorable, {}, 0, std::u16string(reason), original};
 }
 
@@ -78,19 +79,29 @@ std::u16string ProjectFileText(const Document& document) {
 }
 
 std::optional<FileError> FindUnstorableName(const Document& document) {
+    // Net names as written, so that two nets that differ only in their blanks ("VCC" and " VCC")
+    // are not merged into one name, which would come back as two nets of the same name.
+    std::unordered_map<std::u16string_view, const std::u16string*> writtenNetNames;
+    writtenNetNames.reserve(document.Nets.size());
     for (const Net& net : document.Nets) {
         const std::u16string_view written = TrimBlanks(net.Name);
         if (written.empty()) {
-            return EmptyName(u"空白だけのネット名「" + net.Name + u"」は保存できません。",
-                             net.Name);
+            return NameRefusal(u"空白だけのネット名「" + net.Name + u"」は保存できません。",
+                               net.Name);
         }
         if (auto error = CheckName([] { return u"ネット名"; }, written, net.Name)) {
             return error;
         }
+        const auto [twin, added] = writtenNetNames.emplace(written, &net.Name);
+        if (!added && *twin->second != net.Name) {
+            return NameRefusal(u"ネット名「" + *twin->second + u"」と「" + net.Name +
+                                   u"」は、前後の空白を除くと同じ名前になるため保存できません。",
+                               net.Name);
+        }
     }
     for (const Chip& chip : document.Chips) {
         if (chip.Name.empty()) {
-            return EmptyName(u"名前のない部品は保存できません。", chip.Name);
+            return NameRefusal(u"名前のない部品は保存できません。", chip.Name);
         }
         if (auto error = CheckName([] { return u"部品名"; }, chip.Name, chip.Name)) {
             return error;

@@ -16,9 +16,10 @@ namespace kavrel {
 std::u16string ProjectFileText(const Document& document);
 
 // The first name the project file cannot hold, as a NameNotStorable error without a path: a
-// name containing "," or a line break, a character code page 932 cannot hold, or a chip or net
-// name that would be empty in the file (it would not come back). Nets are checked first, then
-// each chip with its pins, in table order.
+// name containing "," or a line break, a character code page 932 cannot hold, a chip or net
+// name that would be empty in the file (it would not come back), or a net name that is another
+// net's once blanks are trimmed. Nets are checked first, then each chip with its pins, in table
+// order.
 std::optional<FileError> FindUnstorableName(const Document& document);
 
 // The project file bytes in code page 932, or the first name that cannot be stored.
