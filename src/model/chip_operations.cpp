@@ -18,6 +18,11 @@ namespace {
 
 constexpr int64_t kLargestSeriesNumber = std::numeric_limits<int32_t>::max();
 
+// The most pins one addition may create. 10000 chips of 32767 pins would ask for gigabytes, and
+// the system would end the program rather than report the memory as exhausted; no board comes
+// near this many pins in one series.
+constexpr int64_t kMostNewPins = 2000000;
+
 // Position before the first chip whose name is equal to or greater than `name`.
 size_t InsertionIndex(const Document& document, std::u16string_view name) {
     size_t index = 0;
@@ -86,6 +91,9 @@ AddChipResult AddChip(Document& document, std::u16string_view name, int16_t pinC
         if (start + addCount - 1 > kLargestSeriesNumber) {
             return {-1, 0};
         }
+    }
+    if (int64_t{addCount} * pinCount > kMostNewPins) {
+        return {-1, 0};
     }
 
     try {

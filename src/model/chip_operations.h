@@ -23,8 +23,9 @@ using OverwriteQuestion = std::function<bool()>;
 // unconnected pins named 1..pinCount, as one block before the first chip whose name is equal to or
 // greater than `name`. Codes: -2 addCount above the free places, -3 empty name, -4 pinCount < 1,
 // -5 addCount < 1, -6 a series whose name has no trailing digit, -1 a trailing number (or the
-// series' last number) above 2147483647 or memory exhausted. When chips with series names exist,
-// `ask` decides: No gives 3, Yes removes them and gives 2. Every refusal leaves `document` as is.
+// series' last number) above 2147483647, more than 2000000 new pins in all, or memory exhausted.
+// When chips with series names exist, `ask` decides: No gives 3, Yes removes them and gives 2.
+// Every refusal leaves `document` as is.
 AddChipResult AddChip(Document& document, std::u16string_view name, int16_t pinCount,
                       int16_t addCount, const OverwriteQuestion& ask);
 
