@@ -63,15 +63,22 @@ int32_t FreePinNumber(const Chip& chip) {
     return free;
 }
 
-// Removes the rows tied to the deleted chip at `position` and moves the ties of the chips after
-// it up a place, as the table moved.
-void ForgetChipInPinRows(ListBox& list, int32_t position) {
+// What a pin row showed before a chip was deleted: its chip, and its pin when that was found.
+struct PinRowBefore {
+    int32_t chip = 0;
+    std::optional<RowTie> pin;
+};
+
+// Removes the rows that showed the deleted chip at `position` and ties the others to their pins
+// as the table now holds them (the chips after it moved up a place).
+void ForgetChipInPinRows(ListBox& list, const std::vector<PinRowBefore>& before, int32_t position) {
     for (int32_t row = list.RowCount() - 1; row >= 0; --row) {
-        RowTie tie = list.Tie(row);
-        if (tie.chip == position) {
+        const PinRowBefore& shown = before[static_cast<size_t>(row)];
+        if (shown.chip == position) {
             list.RemoveItem(row);
-        } else if (tie.chip > position) {
-            --tie.chip;
+        } else if (shown.pin) {
+            RowTie tie = *shown.pin;
+            tie.chip -= tie.chip > position ? 1 : 0;
             list.SetTie(row, tie);
         }
     }
@@ -177,6 +184,15 @@ void FormMain::cmdChipDelete_Click() {
                              MessageButtons::YesNo) != MessageResult::Yes) {
         return;
     }
+    // Without a current net row nothing refills the net-pin list, so its rows are brought up to
+    // date by hand; their ties may be stale already (chips added since), so read what they show
+    // while the chip is still there.
+    std::vector<PinRowBefore> netPinRows;
+    if (lstNet.Current() < 0) {
+        for (int32_t pinRow = 0; pinRow < lstNetPin.RowCount(); ++pinRow) {
+            netPinRows.push_back({ChipOfNetPinRow(pinRow), PinShownInRow(lstNetPin, pinRow)});
+        }
+    }
     if (DeleteChip(document_, EntryRef::Position(position), 1) != 1) {
         return;
     }
@@ -194,9 +210,9 @@ void FormMain::cmdChipDelete_Click() {
     const int32_t netRow = lstNet.Current();
     RefreshNetList();
     lstNet.SetCurrent(netRow < lstNet.RowCount() ? netRow : -1);
-    if (lstNet.Current() < 0) {
+    if (lstNet.Current() < 0 && netPinRows.size() == static_cast<size_t>(lstNetPin.RowCount())) {
         // No net row refilled the net-pin list: its rows must not point at moved chips.
-        ForgetChipInPinRows(lstNetPin, position);
+        ForgetChipInPinRows(lstNetPin, netPinRows, position);
     }
     ShowUnconnectedPinCount();
 }

@@ -258,6 +258,9 @@ class FormMain : public Form {
     // ----- pin_lookup.cpp -----
     // The net position of the pin "chip-pin" is connected to; 0 when there is none.
     int32_t NetOfPinReference(std::u16string_view reference) const;
+    // The chip position that lstNetPin row `row` shows: its pin's chip, or for a row whose pin is
+    // gone the first chip of the name before its first "-"; 0 when none.
+    int32_t ChipOfNetPinRow(int32_t row) const;
 
     // ----- document_files.cpp -----
     enum class SaveOutcome { Saved, Cancelled, Failed };

@@ -1,4 +1,5 @@
 // Finding pins: search by pin name, jumps between a pin's chip and its net, unconnected pins.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,16 @@ int32_t FormMain::NetOfPinReference(std::u16string_view reference) const {
         }
     }
     return 0;
+}
+
+int32_t FormMain::ChipOfNetPinRow(int32_t row) const {
+    if (const std::optional<RowTie> pin = PinShownInRow(lstNetPin, row)) {
+        return pin->chip;
+    }
+    // A row whose pin has been removed since still names its chip.
+    const std::u16string_view text = lstNetPin.RowText(row);
+    const size_t dash = text.find(u'-');
+    return dash == std::u16string_view::npos ? 0 : FindChipByName(document_, text.substr(0, dash));
 }
 
 void FormMain::cmdSearchNetByPin_Click() {
@@ -73,16 +84,7 @@ void FormMain::cmdShowPinChip_Click() {
     if (row < 0 || row >= lstNetPin.RowCount()) {
         return;
     }
-    // Only the chip counts: a row whose pin has been removed since still names its chip.
-    int32_t chip = 0;
-    if (const std::optional<RowTie> pin = PinShownInRow(lstNetPin, row)) {
-        chip = pin->chip;
-    } else {
-        const std::u16string_view text = lstNetPin.RowText(row);
-        const size_t dash = text.find(u'-');
-        chip =
-            dash == std::u16string_view::npos ? 0 : FindChipByName(document_, text.substr(0, dash));
-    }
+    const int32_t chip = ChipOfNetPinRow(row);
     if (chip == 0) {
         return;
     }
