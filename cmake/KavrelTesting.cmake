@@ -10,5 +10,7 @@ function(kavrel_add_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE
     KAVREL_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
+  # Test helpers shared by several test folders: #include "support/....h".
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -12,13 +12,8 @@
 #include "files/file_reading.h"
 #include "files_test_support.h"
 
-namespace kavrel {
+namespace kavrel::test {
 namespace {
-
-using test::ReadBytes;
-using test::TempFolder;
-using test::U;
-using test::WriteBytes;
 
 enum class FailAt { Write, Fsync, Close, Rename, Read };
 
@@ -204,4 +199,4 @@ TEST(ReadFileBytes, Failures) {
 }
 
 }  // namespace
-}  // namespace kavrel
+}  // namespace kavrel::test

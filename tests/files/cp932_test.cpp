@@ -4,10 +4,8 @@
 
 #include "files_test_support.h"
 
-namespace kavrel {
+namespace kavrel::test {
 namespace {
-
-using test::U;
 
 TEST(Cp932, JapaneseTextRoundTripsWithWindowsBytes) {
     const std::u16string text = U("抵抗R1 ①ⅰ髙 ｱｲｳ");
@@ -109,4 +107,4 @@ TEST(Cp932, CodePointText) {
 }
 
 }  // namespace
-}  // namespace kavrel
+}  // namespace kavrel::test

@@ -1,17 +1,19 @@
 #pragma once
 
-#include <unistd.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "files/file_error.h"
 #include "model/document.h"
 #include "model/unicode.h"
+#include "support/file_bytes.h"
+#include "support/temp_folder.h"
 
 namespace kavrel::test {
 
@@ -19,48 +21,30 @@ inline std::u16string U(std::string_view utf8) {
     return Utf8ToUtf16(utf8);
 }
 
-inline std::string ReadBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-inline void WriteBytes(const std::filesystem::path& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
 inline std::string Fixture(std::string_view name) {
     return ReadBytes(std::filesystem::path(KAVREL_TEST_DATA_DIR) / "files" / name);
 }
 
-// A fresh folder, removed with everything in it at the end of the test.
-class TempFolder {
-  public:
-    TempFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "kavrel-files-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ignored);
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
+// The value of a result the test expects to be a success; otherwise the error is reported and an
+// empty value comes back.
+template <class T>
+T ValueOf(FileResult<T> result) {
+    EXPECT_TRUE(result.ok()) << (result.ok() ? ""
+                                             : std::to_string(result.error().line) + ": " +
+                                                   Utf16ToUtf8(result.error().reason));
+    return result.ok() ? std::move(result).value() : T{};
+}
 
-    const std::filesystem::path& path() const { return path_; }
-    std::vector<std::string> Entries() const {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(path_)) {
-            names.push_back(entry.path().filename().string());
-        }
-        return names;
-    }
-
-  private:
-    std::filesystem::path path_;
-};
+// Expects `result` to be a refusal of this kind, at this line, for this reason; `what` names the
+// case in failures.
+inline void ExpectRefusal(const FileResult<Document>& result, FileErrorKind kind, int32_t line,
+                          std::string_view reason, std::string_view what) {
+    SCOPED_TRACE(what);
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.error().kind, kind);
+    EXPECT_EQ(result.error().line, line);
+    EXPECT_EQ(result.error().reason, U(reason));
+}
 
 // A chip from UTF-8 pairs {pin name, net name}.
 inline Chip MakeChip(std::string_view name, std::vector<std::pair<std::string, std::string>> pins) {
@@ -74,6 +58,13 @@ inline Chip MakeChip(std::string_view name, std::vector<std::pair<std::string, s
 
 inline Net MakeNet(std::string_view name) {
     return Net{U(name), false};
+}
+
+inline Document Doc(std::vector<Net> nets, std::vector<Chip> chips) {
+    Document document;
+    document.Nets = std::move(nets);
+    document.Chips = std::move(chips);
+    return document;
 }
 
 // Nets GND and VCC; U1 with pins 1 (GND), 2 (VCC), 3 (unconnected); C1 with 1 (VCC), 2 (GND).

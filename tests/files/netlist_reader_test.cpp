@@ -4,29 +4,11 @@
 
 #include "files_test_support.h"
 
-namespace kavrel {
+namespace kavrel::test {
 namespace {
 
-using test::Fixture;
-using test::MakeChip;
-using test::MakeNet;
-using test::TempFolder;
-using test::U;
-using test::WriteBytes;
-
 Document Import(std::string_view bytes) {
-    FileResult<Document> document = ParseNetlist(bytes);
-    EXPECT_TRUE(document.ok()) << (document.ok() ? ""
-                                                 : std::to_string(document.error().line) + ": " +
-                                                       Utf16ToUtf8(document.error().reason));
-    return document.ok() ? document.value() : Document{};
-}
-
-Document Doc(std::vector<Net> nets, std::vector<Chip> chips) {
-    Document document;
-    document.Nets = std::move(nets);
-    document.Chips = std::move(chips);
-    return document;
+    return ValueOf(ParseNetlist(bytes));
 }
 
 TEST(NetlistReader, ReadsTheExampleWithPinCompletion) {
@@ -142,11 +124,7 @@ TEST(NetlistReader, EveryRefusalNamesItsLine) {
          "Shift_JIS（コードページ932）の文字として読めないバイトがあります（15バイト目）。"},
     };
     for (const Case& c : cases) {
-        const FileResult<Document> document = ParseNetlist(c.bytes);
-        ASSERT_FALSE(document.ok()) << c.bytes;
-        EXPECT_EQ(document.error().kind, c.kind) << c.bytes;
-        EXPECT_EQ(document.error().line, c.line) << c.bytes;
-        EXPECT_EQ(document.error().reason, U(c.reason)) << c.bytes;
+        ExpectRefusal(ParseNetlist(c.bytes), c.kind, c.line, c.reason, c.bytes);
     }
 }
 
@@ -230,4 +208,4 @@ TEST(ReadNetlistFile, ErrorsCarryThePathAndLine) {
 }
 
 }  // namespace
-}  // namespace kavrel
+}  // namespace kavrel::test

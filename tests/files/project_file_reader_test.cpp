@@ -5,21 +5,11 @@
 #include "files/project_file_writer.h"
 #include "files_test_support.h"
 
-namespace kavrel {
+namespace kavrel::test {
 namespace {
 
-using test::ExampleDocument;
-using test::Fixture;
-using test::MakeChip;
-using test::MakeNet;
-using test::TempFolder;
-using test::U;
-using test::WriteBytes;
-
 Document Parse(std::string_view bytes) {
-    FileResult<Document> document = ParseProjectFile(bytes);
-    EXPECT_TRUE(document.ok()) << (document.ok() ? "" : Utf16ToUtf8(document.error().reason));
-    return document.ok() ? document.value() : Document{};
+    return ValueOf(ParseProjectFile(bytes));
 }
 
 TEST(ProjectFileReader, ReadsTheExampleFile) {
@@ -32,36 +22,30 @@ TEST(ProjectFileReader, ReadingRules) {
         std::string bytes;
         Document expected;
     };
-    auto doc = [](std::vector<Net> nets, std::vector<Chip> chips) {
-        Document document;
-        document.Nets = std::move(nets);
-        document.Chips = std::move(chips);
-        return document;
-    };
     const std::vector<Case> cases = {
-        {"empty document", "\r\n", doc({}, {})},
-        {"net line without line end", "GND", doc({MakeNet("GND")}, {})},
-        {"chip without pins", "\r\nJ1\r\n", doc({}, {MakeChip("J1", {})})},
+        {"empty document", "\r\n", Doc({}, {})},
+        {"net line without line end", "GND", Doc({MakeNet("GND")}, {})},
+        {"chip without pins", "\r\nJ1\r\n", Doc({}, {MakeChip("J1", {})})},
         {"pin without net field at the line end is dropped", "\r\nU1,1\r\n",
-         doc({}, {MakeChip("U1", {})})},
+         Doc({}, {MakeChip("U1", {})})},
         {"pin with empty net field is kept", "\r\nU1,1,\r\n",
-         doc({}, {MakeChip("U1", {{"1", ""}})})},
+         Doc({}, {MakeChip("U1", {{"1", ""}})})},
         {"last pin without net field dropped", "\r\nU1,1,A,2\r\n",
-         doc({}, {MakeChip("U1", {{"1", "A"}})})},
+         Doc({}, {MakeChip("U1", {{"1", "A"}})})},
         {"names taken as written, blanks kept", " A ,B\r\n U1 , 1 , A \r\n",
-         doc({MakeNet(" A "), MakeNet("B")}, {MakeChip(" U1 ", {{" 1 ", " A "}})})},
+         Doc({MakeNet(" A "), MakeNet("B")}, {MakeChip(" U1 ", {{" 1 ", " A "}})})},
         {"net field naming no net is kept", "\r\nU1,1,NOPE\r\n",
-         doc({}, {MakeChip("U1", {{"1", "NOPE"}})})},
+         Doc({}, {MakeChip("U1", {{"1", "NOPE"}})})},
         {"empty pieces on the net line skipped", ",A,,B,\r\n",
-         doc({MakeNet("A"), MakeNet("B")}, {})},
+         Doc({MakeNet("A"), MakeNet("B")}, {})},
         {"empty chip lines skipped", "A\r\n\r\nU1\r\n\r\n\r\nU2\r\n\r\n",
-         doc({MakeNet("A")}, {MakeChip("U1", {}), MakeChip("U2", {})})},
+         Doc({MakeNet("A")}, {MakeChip("U1", {}), MakeChip("U2", {})})},
         {"lone CR ends a line", "A\rU1,1,A\rU2",
-         doc({MakeNet("A")}, {MakeChip("U1", {{"1", "A"}}), MakeChip("U2", {})})},
+         Doc({MakeNet("A")}, {MakeChip("U1", {{"1", "A"}}), MakeChip("U2", {})})},
         {"lone LF is part of the line", "A\nB\r\nU\n1,1,A\nB\r\n",
-         doc({MakeNet("A\nB")}, {MakeChip("U\n1", {{"1", "A\nB"}})})},
+         Doc({MakeNet("A\nB")}, {MakeChip("U\n1", {{"1", "A\nB"}})})},
         {"Japanese names", Fixture("japanese.KVR"),
-         doc({MakeNet("電源"), MakeNet("ＧＮＤ")},
+         Doc({MakeNet("電源"), MakeNet("ＧＮＤ")},
              {MakeChip("抵抗1", {{"1", "電源"}, {"2", "ＧＮＤ"}})})},
     };
     for (const Case& c : cases) {
@@ -125,11 +109,7 @@ TEST(ProjectFileReader, RefusedFilesNameTheLine) {
          "部品名がありません。"},
     };
     for (const Case& c : cases) {
-        const FileResult<Document> document = ParseProjectFile(c.bytes);
-        ASSERT_FALSE(document.ok()) << c.what;
-        EXPECT_EQ(document.error().kind, c.kind) << c.what;
-        EXPECT_EQ(document.error().line, c.line) << c.what;
-        EXPECT_EQ(document.error().reason, U(c.reason)) << c.what;
+        ExpectRefusal(ParseProjectFile(c.bytes), c.kind, c.line, c.reason, c.what);
     }
 }
 
@@ -171,4 +151,4 @@ TEST(ReadProjectFile, ErrorsCarryThePath) {
 }
 
 }  // namespace
-}  // namespace kavrel
+}  // namespace kavrel::test

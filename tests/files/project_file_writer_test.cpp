@@ -4,21 +4,11 @@
 
 #include "files_test_support.h"
 
-namespace kavrel {
+namespace kavrel::test {
 namespace {
 
-using test::ExampleDocument;
-using test::Fixture;
-using test::MakeChip;
-using test::MakeNet;
-using test::ReadBytes;
-using test::TempFolder;
-using test::U;
-
 std::string Encode(const Document& document) {
-    FileResult<std::string> bytes = EncodeProjectFile(document);
-    EXPECT_TRUE(bytes.ok()) << (bytes.ok() ? "" : Utf16ToUtf8(bytes.error().reason));
-    return bytes.ok() ? bytes.value() : std::string();
+    return ValueOf(EncodeProjectFile(document));
 }
 
 TEST(ProjectFileWriter, ExampleDocumentGivesTheDocumentedBytes) {
@@ -139,4 +129,4 @@ TEST(WriteProjectFile, WritesTheFileOrNothing) {
 }
 
 }  // namespace
-}  // namespace kavrel
+}  // namespace kavrel::test

@@ -8,14 +8,8 @@
 #include "model/row_format.h"
 #include "model/serial_names.h"
 
-namespace kavrel {
+namespace kavrel::test {
 namespace {
-
-using testing::ChipNames;
-using testing::ChipWithPins;
-using testing::NetsNamed;
-using testing::Text;
-using testing::UnconnectedChip;
 
 using Names = std::vector<std::u16string>;
 
@@ -272,4 +266,4 @@ TEST(DeleteChip, CodesAndRemovedRun) {
 }
 
 }  // namespace
-}  // namespace kavrel
+}  // namespace kavrel::test

@@ -6,12 +6,8 @@
 
 #include "document_fixture.h"
 
-namespace kavrel {
+namespace kavrel::test {
 namespace {
-
-using testing::ChipWithPins;
-using testing::NetsNamed;
-using testing::Text;
 
 TEST(EntryRef, TextThatReadsAsANumberIsAPosition) {
     struct Case {
@@ -82,4 +78,4 @@ TEST(EntryRef, ResolvesPositionsAndFirstExactName) {
 }
 
 }  // namespace
-}  // namespace kavrel
+}  // namespace kavrel::test

@@ -9,13 +9,8 @@
 #include "model/net_pin_count.h"
 #include "model/serial_names.h"
 
-namespace kavrel {
+namespace kavrel::test {
 namespace {
-
-using testing::ChipWithPins;
-using testing::NetNames;
-using testing::NetsNamed;
-using testing::Text;
 
 using Names = std::vector<std::u16string>;
 
@@ -272,4 +267,4 @@ TEST(SortNets, ReversedFullTable) {
 }
 
 }  // namespace
-}  // namespace kavrel
+}  // namespace kavrel::test

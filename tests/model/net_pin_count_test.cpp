@@ -6,12 +6,8 @@
 
 #include "document_fixture.h"
 
-namespace kavrel {
+namespace kavrel::test {
 namespace {
-
-using testing::ChipWithPins;
-using testing::NetsNamed;
-using testing::UnconnectedChip;
 
 struct KeyCase {
     const char* what;
@@ -109,4 +105,4 @@ TEST(PinCounts, PerChipAndPerNetName) {
 }
 
 }  // namespace
-}  // namespace kavrel
+}  // namespace kavrel::test

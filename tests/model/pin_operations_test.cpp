@@ -7,12 +7,8 @@
 #include "document_fixture.h"
 #include "model/net_pin_count.h"
 
-namespace kavrel {
+namespace kavrel::test {
 namespace {
-
-using testing::ChipWithPins;
-using testing::NetsNamed;
-using testing::UnconnectedChip;
 
 Document Board() {
     Document document;
@@ -142,4 +138,4 @@ TEST(ConnectPinAt, RefusalsChangeNothing) {
 }
 
 }  // namespace
-}  // namespace kavrel
+}  // namespace kavrel::test

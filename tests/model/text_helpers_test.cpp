@@ -8,10 +8,8 @@
 #include "model/row_format.h"
 #include "model/serial_names.h"
 
-namespace kavrel {
+namespace kavrel::test {
 namespace {
-
-using testing::Text;
 
 TEST(NextSerialName, CountsTheTrailingDigitsUp) {
     const std::pair<std::u16string, std::u16string> cases[] = {
@@ -88,4 +86,4 @@ TEST(NameRules, WhatTheFilesCanCarry) {
 }
 
 }  // namespace
-}  // namespace kavrel
+}  // namespace kavrel::test

@@ -18,24 +18,15 @@
 #include "model/document.h"
 #include "qt/twips.h"
 #include "qt_test_support.h"
-#include "ui/controls/scripted_platform.h"
-#include "ui/main/form_main.h"
+#include "support/document_builders.h"
+#include "support/list_rows.h"
+#include "support/main_window_fixture.h"
 
-namespace kavrel {
+namespace kavrel::test {
 namespace {
 
 using qt_test::ClickRow;
 using qt_test::WidgetOf;
-
-Chip ChipWithPins(std::u16string name, int pins) {
-    Chip chip;
-    chip.Name = std::move(name);
-    for (int pin = 1; pin <= pins; ++pin) {
-        const std::string digits = std::to_string(pin);
-        chip.Pins.push_back(ChipPin{std::u16string(digits.begin(), digits.end()), u""});
-    }
-    return chip;
-}
 
 std::vector<std::u16string> ShownRows(FormView& view, const ListBox& list) {
     std::vector<std::u16string> rows;
@@ -46,25 +37,9 @@ std::vector<std::u16string> ShownRows(FormView& view, const ListBox& list) {
     return rows;
 }
 
-std::vector<std::u16string> ControlRows(const ListBox& list) {
-    std::vector<std::u16string> rows;
-    for (const ListRow& row : list.Rows()) {
-        rows.push_back(row.text);
-    }
-    return rows;
-}
-
-class MainWindowViewTest : public ::testing::Test {
+class MainWindowViewTest : public MainWindowFixture {
   protected:
     void SetUp() override { ASSERT_TRUE(qt_test::ShowAndWait(view)); }
-
-    void ShowDocument(Document replacement) {
-        document = std::move(replacement);
-        form.RefreshChipList();
-        form.RefreshNetList();
-        form.lstChip.SetCurrent(0);
-        form.lstNet.SetCurrent(0);
-    }
 
     void Type(const TextBox& box, const QString& text) {
         auto* edit = WidgetOf<QLineEdit>(view, box);
@@ -73,9 +48,6 @@ class MainWindowViewTest : public ::testing::Test {
         QTest::keyClicks(edit, text);
     }
 
-    Document document;
-    ScriptedPlatform platform;
-    FormMain form{document, platform};
     FormView view{form, FormView::WindowKind::Main};
 };
 
@@ -133,8 +105,8 @@ TEST_F(MainWindowViewTest, ListsAndJumpButtonsUseTheFixedPitchFont) {
 }
 
 TEST_F(MainWindowViewTest, StartUpStateShowsInTheWidgets) {
-    EXPECT_EQ(ShownRows(view, form.lstChip), ControlRows(form.lstChip));
-    EXPECT_EQ(ShownRows(view, form.lstNet), ControlRows(form.lstNet));
+    EXPECT_EQ(ShownRows(view, form.lstChip), RowTexts(form.lstChip));
+    EXPECT_EQ(ShownRows(view, form.lstNet), RowTexts(form.lstNet));
     EXPECT_EQ(ShownRows(view, form.lstChip).size(), 1u);
     EXPECT_TRUE(WidgetOf<QRadioButton>(view, form.optShowUsedPin(1))->isChecked());
     EXPECT_FALSE(WidgetOf<QRadioButton>(view, form.optShowUsedPin(0))->isChecked());
@@ -145,7 +117,7 @@ TEST_F(MainWindowViewTest, StartUpStateShowsInTheWidgets) {
 
 TEST_F(MainWindowViewTest, ClickingChipRowsFillsThePinListThroughTheHandler) {
     Document loaded;
-    loaded.Chips = {ChipWithPins(u"U1", 3), ChipWithPins(u"U2", 2)};
+    loaded.Chips = {UnconnectedChip(u"U1", 3), UnconnectedChip(u"U2", 2)};
     ShowDocument(std::move(loaded));
     ASSERT_EQ(form.lstChip.RowCount(), 3);
 
@@ -156,10 +128,10 @@ TEST_F(MainWindowViewTest, ClickingChipRowsFillsThePinListThroughTheHandler) {
     ClickRow(view, form.lstChip, 1);  // U1
     EXPECT_TRUE(form.lstChip.IsSelected(1));
     EXPECT_EQ(form.lstChipPin.RowCount(), 3);
-    EXPECT_EQ(ShownRows(view, form.lstChipPin), ControlRows(form.lstChipPin));
+    EXPECT_EQ(ShownRows(view, form.lstChipPin), RowTexts(form.lstChipPin));
     ClickRow(view, form.lstChip, 2);  // U2 as well
     EXPECT_EQ(form.lstChipPin.RowCount(), 5);
-    EXPECT_EQ(ShownRows(view, form.lstChipPin), ControlRows(form.lstChipPin));
+    EXPECT_EQ(ShownRows(view, form.lstChipPin), RowTexts(form.lstChipPin));
     EXPECT_EQ(inserts.count(), 0);  // rebuilds come as resets, never row by row
     EXPECT_GE(resets.count(), 2);
 
@@ -173,7 +145,7 @@ TEST_F(MainWindowViewTest, TypedChipIsAddedByTheButton) {
     EXPECT_EQ(form.txtChip(0).Text(), u"U1");
     QTest::mouseClick(view.widgetFor(form.cmdChipAdd(0)), Qt::LeftButton);
     ASSERT_EQ(form.lstChip.RowCount(), 2);
-    EXPECT_EQ(ShownRows(view, form.lstChip), ControlRows(form.lstChip));
+    EXPECT_EQ(ShownRows(view, form.lstChip), RowTexts(form.lstChip));
     EXPECT_EQ(WidgetOf<QLineEdit>(view, form.txtFreePin)->text(), QStringLiteral("14"));
     EXPECT_TRUE(platform.Messages().empty());
 }
@@ -183,7 +155,7 @@ TEST_F(MainWindowViewTest, EnterInTheNetNameBoxAddsTheNet) {
     QTest::keyClick(view.widgetFor(form.txtNetAdd), Qt::Key_Return);
     ASSERT_EQ(document.NetCount(), 1);
     EXPECT_EQ(document.NetAt(1).Name, u"GND");
-    EXPECT_EQ(ShownRows(view, form.lstNet), ControlRows(form.lstNet));
+    EXPECT_EQ(ShownRows(view, form.lstNet), RowTexts(form.lstNet));
 }
 
 TEST_F(MainWindowViewTest, TheMenuBarCarriesTheFileAndHelpMenus) {
@@ -198,7 +170,7 @@ TEST_F(MainWindowViewTest, TheMenuBarCarriesTheFileAndHelpMenus) {
 
 TEST_F(MainWindowViewTest, ExitClosesTheWindowWithoutAQuestion) {
     Document loaded;
-    loaded.Chips = {ChipWithPins(u"U1", 3)};
+    loaded.Chips = {UnconnectedChip(u"U1", 3)};
     ShowDocument(std::move(loaded));
     QSignalSpy closed(&view, &FormView::closed);
     view.actionFor(form.mnFileExit)->trigger();
@@ -209,4 +181,4 @@ TEST_F(MainWindowViewTest, ExitClosesTheWindowWithoutAQuestion) {
 }
 
 }  // namespace
-}  // namespace kavrel
+}  // namespace kavrel::test

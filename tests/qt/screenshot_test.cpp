@@ -12,10 +12,11 @@
 #include "model/document.h"
 #include "qt/child_window_host.h"
 #include "qt_test_support.h"
+#include "support/document_builders.h"
 #include "ui/controls/scripted_platform.h"
 #include "ui/main/form_main.h"
 
-namespace kavrel {
+namespace kavrel::test {
 namespace {
 
 // Answers from the script, child windows on real widgets.
@@ -25,25 +26,15 @@ class ScriptedQtPlatform : public ScriptedPlatform {
     ChildWindowHost children;
 };
 
-Chip MakeChip(std::u16string name, int pins, std::u16string net = u"") {
-    Chip chip;
-    chip.Name = std::move(name);
-    for (int pin = 1; pin <= pins; ++pin) {
-        const std::string digits = std::to_string(pin);
-        chip.Pins.push_back(ChipPin{std::u16string(digits.begin(), digits.end()), net});
-    }
-    return chip;
-}
-
 Document SampleDocument() {
     Document document;
     for (const char16_t* name : {u"C1001", u"C1002", u"C1003"}) {
-        document.Chips.push_back(MakeChip(name, 2));
+        document.Chips.push_back(UnconnectedChip(name, 2));
     }
-    document.Chips.push_back(MakeChip(u"CN1", 10));
-    document.Chips.push_back(MakeChip(u"R12", 2));
-    document.Chips.push_back(MakeChip(u"U1", 14));
-    document.Chips.push_back(MakeChip(u"U2_POWERSUPPLY", 5, u"VCC"));
+    document.Chips.push_back(UnconnectedChip(u"CN1", 10));
+    document.Chips.push_back(UnconnectedChip(u"R12", 2));
+    document.Chips.push_back(UnconnectedChip(u"U1", 14));
+    document.Chips.push_back(ChipWithPinsOn(u"U2_POWERSUPPLY", 5, u"VCC"));
     document.Chips[0].Pins[0].NetName = u"GND";
     document.Chips[1].Pins[0].NetName = u"GND";
     document.Chips[5].Pins[6].NetName = u"GND";
@@ -101,4 +92,4 @@ TEST(Screenshot, WindowsWithADocument) {
 }
 
 }  // namespace
-}  // namespace kavrel
+}  // namespace kavrel::test

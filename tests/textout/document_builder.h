@@ -1,35 +1,27 @@
 #pragma once
 
-#include <initializer_list>
-#include <string>
-#include <utility>
-
 #include "model/document.h"
+#include "support/document_builders.h"
 
-namespace kavrel::testing {
-
-// A chip whose pins are named 1, 2, ... and carry the given net names ("" = unconnected).
-inline Chip MakeChip(std::u16string name, std::initializer_list<std::u16string> netNames) {
-    Chip chip{std::move(name), {}, false};
-    int pinNumber = 1;
-    for (const std::u16string& netName : netNames) {
-        const std::string digits = std::to_string(pinNumber++);
-        chip.Pins.push_back({std::u16string(digits.begin(), digits.end()), netName});
-    }
-    return chip;
-}
-
-inline Net MakeNet(std::u16string name) {
-    return Net{std::move(name), false};
-}
+namespace kavrel::test {
 
 // Nets VCC, GND, NC; chips C1 (VCC, GND) and U1 (VCC, GND, NC, unconnected).
 inline Document PowerExample() {
     Document document;
-    document.Nets = {MakeNet(u"VCC"), MakeNet(u"GND"), MakeNet(u"NC")};
-    document.Chips = {MakeChip(u"C1", {u"VCC", u"GND"}),
-                      MakeChip(u"U1", {u"VCC", u"GND", u"NC", u""})};
+    document.Nets = NetsNamed({u"VCC", u"GND", u"NC"});
+    document.Chips = {ChipWithPins(u"C1", {u"VCC", u"GND"}),
+                      ChipWithPins(u"U1", {u"VCC", u"GND", u"NC", u""})};
     return document;
 }
 
-}  // namespace kavrel::testing
+// A net whose record the DK standard form wraps: DATA_BUS_ENABLE with the 14 pins of U101 and of
+// U102, 28 pins of 7 and 8 characters.
+inline Document LongRecordExample() {
+    Document document;
+    document.Nets = {NetNamed(u"DATA_BUS_ENABLE")};
+    document.Chips = {ChipWithPinsOn(u"U101", 14, u"DATA_BUS_ENABLE"),
+                      ChipWithPinsOn(u"U102", 14, u"DATA_BUS_ENABLE")};
+    return document;
+}
+
+}  // namespace kavrel::test

@@ -6,19 +6,13 @@
 
 #include "document_builder.h"
 #include "files/cp932.h"
-#include "form_text_test_support.h"
+#include "support/file_bytes.h"
+#include "support/temp_folder.h"
 #include "textout/form_text.h"
 #include "ui/controls/scripted_platform.h"
 
-namespace kavrel {
+namespace kavrel::test {
 namespace {
-
-using testing::MakeChip;
-using testing::MakeNet;
-using testing::PowerExample;
-using testing::ReadBytes;
-using testing::ScratchFolder;
-using testing::WriteBytes;
 
 std::string Cp932(std::u16string_view text) {
     return std::get<std::string>(EncodeCp932(text));
@@ -62,7 +56,7 @@ class FormTextSaveTest : public ::testing::Test {
 
     Document document = PowerExample();
     ScriptedPlatform platform;
-    ScratchFolder folder;
+    TempFolder folder;
     std::unique_ptr<FormText> form;
 };
 
@@ -78,7 +72,7 @@ TEST_F(FormTextSaveTest, AsksForTheNetlistFileAndCancelKeepsTheWindowOpen) {
     expected.askOverwrite = true;
     EXPECT_EQ(platform.Dialogs()[0].request, expected);
     EXPECT_TRUE(form->IsShown());
-    EXPECT_EQ(folder.EntryCount(), 0u);
+    EXPECT_EQ(folder.Entries().size(), 0u);
     EXPECT_TRUE(platform.Messages().empty());
 }
 
@@ -87,14 +81,14 @@ TEST_F(FormTextSaveTest, WritesTheTextWithALineEndAndTheNcPinsBesideItThenCloses
     SaveAs("board.NET");
     EXPECT_EQ(ReadBytes(folder / "board.NET"), "VCC[C1-1,U1-1]\r\nGND[C1-2,U1-2]\r\n\r\n");
     EXPECT_EQ(ReadBytes(folder / "board.NCP"), "NC[U1-3,U1-4]\r\n");
-    EXPECT_EQ(folder.EntryCount(), 2u);  // no temporary file left behind
+    EXPECT_EQ(folder.Entries().size(), 2u);  // no temporary file left behind
     EXPECT_FALSE(form->IsShown());
     EXPECT_TRUE(platform.Messages().empty());
 }
 
 TEST_F(FormTextSaveTest, WritesTheEditedTextInCodePage932) {
-    document.Nets = {MakeNet(u"電源")};
-    document.Chips = {MakeChip(u"抵抗", {u"電源"})};
+    document.Nets = {NetNamed(u"電源")};
+    document.Chips = {ChipWithPins(u"抵抗", {u"電源"})};
     Open();
     form->txtNet.UserType(u"電源[抵抗-1]\r\n; 手で追記");
     SaveAs("回路.NET");
@@ -103,12 +97,7 @@ TEST_F(FormTextSaveTest, WritesTheEditedTextInCodePage932) {
 }
 
 TEST_F(FormTextSaveTest, TheNcPinFileFollowsTheFormChosenWhenSaving) {
-    Chip chip = MakeChip(u"U101", {});
-    for (int pin = 1; pin <= 14; ++pin) {
-        const std::string digits = std::to_string(pin);
-        chip.Pins.push_back({std::u16string(digits.begin(), digits.end()), u""});
-    }
-    document = Document{{chip}, {}};
+    document = Document{{UnconnectedChip(u"U101", 14)}, {}};
     const std::string firstLine =
         "NC[U101-1,U101-2,U101-3,U101-4,U101-5,U101-6,U101-7,U101-8,U101-9,U101-10,";
     const std::string secondLine = "U101-11,U101-12,U101-13,U101-14]";
@@ -129,12 +118,12 @@ TEST_F(FormTextSaveTest, AnEmptyDocumentWritesALineEndAndNoNcPinFile) {
     EXPECT_EQ(form->txtNet.Text(), u"");
     SaveAs("empty.NET");
     EXPECT_EQ(ReadBytes(folder / "empty.NET"), "\r\n");
-    EXPECT_EQ(folder.EntryCount(), 1u);
+    EXPECT_EQ(folder.Entries().size(), 1u);
 }
 
 TEST_F(FormTextSaveTest, WithEveryPinOnAnOrdinaryNetAnExistingNcPinFileStaysUntouched) {
-    document.Nets = {MakeNet(u"VCC"), MakeNet(u"NC")};
-    document.Chips = {MakeChip(u"U1", {u"VCC", u"VCC"})};
+    document.Nets = {NetNamed(u"VCC"), NetNamed(u"NC")};
+    document.Chips = {ChipWithPins(u"U1", {u"VCC", u"VCC"})};
     WriteBytes(folder / "board.NCP", "older file");
     Open();
     SaveAs("board.NET");
@@ -151,27 +140,27 @@ TEST_F(FormTextSaveTest, NamesTheFilesCannotCarryAreRefusedBeforeAnythingIsWritt
         Net net;
         std::u16string fragment;  // of the message
     };
-    Chip commaPin = MakeChip(u"U1", {u"VCC"});
+    Chip commaPin = ChipWithPins(u"U1", {u"VCC"});
     commaPin.Pins[0].Name = u"1,2";
-    Chip unencodablePin = MakeChip(u"U1", {u"VCC", u""});
+    Chip unencodablePin = ChipWithPins(u"U1", {u"VCC", u""});
     unencodablePin.Pins[1].Name = u"\u0250";
     // "D[0]" would close the record early; "A-B" would read back as chip A with pin "B-1".
-    Chip bracketPin = MakeChip(u"U1", {u"VCC", u"VCC"});
+    Chip bracketPin = ChipWithPins(u"U1", {u"VCC", u"VCC"});
     bracketPin.Pins[0].Name = u"D[0]";
-    Chip unconnectedBracketPin = MakeChip(u"U1", {u"VCC", u""});
+    Chip unconnectedBracketPin = ChipWithPins(u"U1", {u"VCC", u""});
     unconnectedBracketPin.Pins[1].Name = u"A[";
     const Case cases[] = {
-        {"a connected pin's name with a comma", commaPin, MakeNet(u"VCC"),
+        {"a connected pin's name with a comma", commaPin, NetNamed(u"VCC"),
          u"部品「U1」のピン名「1,2」に「,」が含まれています。"},
-        {"an unconnected pin's name the code page cannot hold", unencodablePin, MakeNet(u"VCC"),
+        {"an unconnected pin's name the code page cannot hold", unencodablePin, NetNamed(u"VCC"),
          u"部品「U1」のピン名「\u0250」の文字「\u0250」（U+0250）はファイルに保存できません。"},
-        {"a net name the code page cannot hold", MakeChip(u"U1", {u"V\u0250"}), MakeNet(u"V\u0250"),
-         u"ネット名「V\u0250」の文字「\u0250」（U+0250）"},
-        {"a connected pin's name with brackets", bracketPin, MakeNet(u"VCC"),
+        {"a net name the code page cannot hold", ChipWithPins(u"U1", {u"V\u0250"}),
+         NetNamed(u"V\u0250"), u"ネット名「V\u0250」の文字「\u0250」（U+0250）"},
+        {"a connected pin's name with brackets", bracketPin, NetNamed(u"VCC"),
          u"部品「U1」のピン名「D[0]」に「[」が含まれています。"},
-        {"an unconnected pin's name with a bracket", unconnectedBracketPin, MakeNet(u"VCC"),
+        {"an unconnected pin's name with a bracket", unconnectedBracketPin, NetNamed(u"VCC"),
          u"部品「U1」のピン名「A[」に「[」が含まれています。"},
-        {"a chip name with a dash", MakeChip(u"A-B", {u"VCC"}), MakeNet(u"VCC"),
+        {"a chip name with a dash", ChipWithPins(u"A-B", {u"VCC"}), NetNamed(u"VCC"),
          u"部品名「A-B」に「-」が含まれています。"},
     };
     for (const Case& c : cases) {
@@ -183,7 +172,7 @@ TEST_F(FormTextSaveTest, NamesTheFilesCannotCarryAreRefusedBeforeAnythingIsWritt
         EXPECT_NE(message.find(u"ファイル「" + folder.Text("board.NET") + u"」に保存できません。"),
                   std::u16string::npos);
         EXPECT_NE(message.find(c.fragment), std::u16string::npos);
-        EXPECT_EQ(folder.EntryCount(), 0u);
+        EXPECT_EQ(folder.Entries().size(), 0u);
         EXPECT_TRUE(form->IsShown());
     }
 }
@@ -193,7 +182,7 @@ TEST_F(FormTextSaveTest, ATypedCharacterTheCodePageCannotHoldIsNamedWithItsPinRe
     form->txtNet.UserType(u"VCC[C1-1,U\u0250-1]\r\n");
     SaveAs("board.NET");
     EXPECT_NE(TakeMessage().find(u"「U\u0250-1」の文字「\u0250」（U+0250）"), std::u16string::npos);
-    EXPECT_EQ(folder.EntryCount(), 0u);
+    EXPECT_EQ(folder.Entries().size(), 0u);
     EXPECT_TRUE(form->IsShown());
 }
 
@@ -207,7 +196,7 @@ TEST_F(FormTextSaveTest, AFileThatCannotBeWrittenIsReportedWithItsPathAndTheWind
         0u);
     EXPECT_GT(message.size(), message.find(u"\r\n") + 2);  // the system's reason follows
     EXPECT_TRUE(form->IsShown());
-    EXPECT_EQ(folder.EntryCount(), 0u);
+    EXPECT_EQ(folder.Entries().size(), 0u);
 
     // The user may try again with another name.
     SaveAs("board.NET");
@@ -232,9 +221,9 @@ TEST_F(FormTextSaveTest, ANetlistNamedLikeItsNcPinFileIsRefused) {
     SaveAs("board.NCP");
     EXPECT_NE(TakeMessage().find(u"NCピンファイルがネットリストと同じ名前になります。"),
               std::u16string::npos);
-    EXPECT_EQ(folder.EntryCount(), 0u);
+    EXPECT_EQ(folder.Entries().size(), 0u);
     EXPECT_TRUE(form->IsShown());
 }
 
 }  // namespace
-}  // namespace kavrel
+}  // namespace kavrel::test

@@ -9,28 +9,8 @@
 #include "textout/netlist_text.h"
 #include "ui/controls/scripted_platform.h"
 
-namespace kavrel {
+namespace kavrel::test {
 namespace {
-
-using testing::MakeChip;
-using testing::MakeNet;
-using testing::PowerExample;
-
-// A net whose record the DK standard form wraps: 28 pins of 7 and 8 characters.
-Document LongRecordExample() {
-    Document document;
-    document.Nets = {MakeNet(u"DATA_BUS_ENABLE")};
-    Chip u101 = MakeChip(u"U101", {});
-    Chip u102 = MakeChip(u"U102", {});
-    for (int pin = 1; pin <= 14; ++pin) {
-        const std::string digits = std::to_string(pin);
-        const std::u16string name(digits.begin(), digits.end());
-        u101.Pins.push_back({name, u"DATA_BUS_ENABLE"});
-        u102.Pins.push_back({name, u"DATA_BUS_ENABLE"});
-    }
-    document.Chips = {u101, u102};
-    return document;
-}
 
 class FormTextTest : public ::testing::Test {
   protected:
@@ -164,4 +144,4 @@ TEST_F(FormTextTest, CancelAndTheTitleBarCloseWithoutSaving) {
 }
 
 }  // namespace
-}  // namespace kavrel
+}  // namespace kavrel::test

@@ -6,12 +6,8 @@
 
 #include "document_builder.h"
 
-namespace kavrel {
+namespace kavrel::test {
 namespace {
-
-using testing::MakeChip;
-using testing::MakeNet;
-using testing::PowerExample;
 
 TEST(BuildNcpText, ListsUnconnectedAndNcPinsWithoutTheFileLineEnd) {
     for (const NetlistForm form : {NetlistForm::DkStandard, NetlistForm::OneNetPerLine}) {
@@ -19,15 +15,15 @@ TEST(BuildNcpText, ListsUnconnectedAndNcPinsWithoutTheFileLineEnd) {
     }
     Document document;
     // Only an empty NetName or exactly "NC" counts: "nc" and a vanished net are connections.
-    document.Nets = {MakeNet(u"nc"), MakeNet(u"NC")};
-    document.Chips = {MakeChip(u"B", {u"nc", u"", u"GHOST"}), MakeChip(u"A", {u"NC"})};
+    document.Nets = {NetNamed(u"nc"), NetNamed(u"NC")};
+    document.Chips = {ChipWithPins(u"B", {u"nc", u"", u"GHOST"}), ChipWithPins(u"A", {u"NC"})};
     EXPECT_EQ(BuildNcpText(document, NetlistForm::DkStandard), u"NC[B-2,A-1]");
 }
 
 TEST(BuildNcpText, NoSuchPinMeansNoRecord) {
     Document allWired;
-    allWired.Nets = {MakeNet(u"VCC"), MakeNet(u"NC")};
-    allWired.Chips = {MakeChip(u"U1", {u"VCC", u"VCC"})};
+    allWired.Nets = {NetNamed(u"VCC"), NetNamed(u"NC")};
+    allWired.Chips = {ChipWithPins(u"U1", {u"VCC", u"VCC"})};
     EXPECT_EQ(BuildNcpText(Document{}, NetlistForm::DkStandard), std::nullopt);
     EXPECT_EQ(BuildNcpText(allWired, NetlistForm::DkStandard), std::nullopt);
     EXPECT_EQ(BuildNcpText(allWired, NetlistForm::OneNetPerLine), std::nullopt);
@@ -35,7 +31,7 @@ TEST(BuildNcpText, NoSuchPinMeansNoRecord) {
 
 TEST(BuildNcpText, WrapsInDkFormOnly) {
     Document document;
-    document.Chips = {MakeChip(
+    document.Chips = {ChipWithPins(
         u"U101", {u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"NC", u"NC"})};
     // "NC[" plus ten 7-character items is 73: the line is full before U101-11.
     const std::u16string firstLine =
@@ -64,4 +60,4 @@ TEST(NcpFileName, ReplacesTheFileNameExtensionOnly) {
 }
 
 }  // namespace
-}  // namespace kavrel
+}  // namespace kavrel::test

@@ -7,10 +7,8 @@
 
 #include "document_builder.h"
 
-namespace kavrel {
+namespace kavrel::test {
 namespace {
-
-using testing::MakeNet;
 
 TEST(FirstFreeNetNumber, OneAboveTheHighestNumberAfterN) {
     struct Case {
@@ -33,7 +31,7 @@ TEST(FirstFreeNetNumber, OneAboveTheHighestNumberAfterN) {
     for (const Case& c : cases) {
         std::vector<Net> nets;
         for (const std::u16string& name : c.names) {
-            nets.push_back(MakeNet(name));
+            nets.push_back(NetNamed(name));
         }
         EXPECT_EQ(FirstFreeNetNumber(nets), c.expected)
             << (c.names.empty() ? "(none)" : std::string(c.names[0].begin(), c.names[0].end()));
@@ -48,4 +46,4 @@ TEST(NumberedNetName, AtLeastFourDigitsZeroPadded) {
 }
 
 }  // namespace
-}  // namespace kavrel
+}  // namespace kavrel::test

@@ -8,12 +8,8 @@
 #include "document_builder.h"
 #include "model/unicode.h"
 
-namespace kavrel {
+namespace kavrel::test {
 namespace {
-
-using testing::MakeChip;
-using testing::MakeNet;
-using testing::PowerExample;
 
 constexpr NetlistForm kBothForms[] = {NetlistForm::DkStandard, NetlistForm::OneNetPerLine};
 
@@ -41,11 +37,6 @@ std::u16string RemoveLineEnds(std::u16string text) {
     return joined;
 }
 
-Chip FourteenPinChip(std::u16string name, const std::u16string& net) {
-    return MakeChip(std::move(name),
-                    {net, net, net, net, net, net, net, net, net, net, net, net, net, net});
-}
-
 TEST(BuildNetlistText, PowerExampleIsTheSameInBothForms) {
     for (const NetlistForm form : kBothForms) {
         EXPECT_EQ(BuildNetlistText(PowerExample(), form), u"VCC[C1-1,U1-1]\r\nGND[C1-2,U1-2]\r\n");
@@ -54,11 +45,11 @@ TEST(BuildNetlistText, PowerExampleIsTheSameInBothForms) {
 
 TEST(BuildNetlistText, NothingToWriteGivesEmptyText) {
     Document onlyNc;
-    onlyNc.Nets = {MakeNet(u"NC")};
-    onlyNc.Chips = {MakeChip(u"U1", {u"NC", u""})};
+    onlyNc.Nets = {NetNamed(u"NC")};
+    onlyNc.Chips = {ChipWithPins(u"U1", {u"NC", u""})};
     Document pinlessNets;  // nets nobody uses would be records without pins: left out
-    pinlessNets.Nets = {MakeNet(u"VCC"), MakeNet(u"GND")};
-    pinlessNets.Chips = {MakeChip(u"U1", {u"", u"MISSING"})};
+    pinlessNets.Nets = {NetNamed(u"VCC"), NetNamed(u"GND")};
+    pinlessNets.Chips = {ChipWithPins(u"U1", {u"", u"MISSING"})};
     for (const NetlistForm form : kBothForms) {
         EXPECT_EQ(BuildNetlistText(Document{}, form), u"");
         EXPECT_EQ(BuildNetlistText(onlyNc, form), u"");
@@ -69,10 +60,10 @@ TEST(BuildNetlistText, NothingToWriteGivesEmptyText) {
 TEST(BuildNetlistText, NetOrderPinOrderAndExactNameMatch) {
     Document document;
     // Table order is kept even when unsorted; "nc" is an ordinary net, unlike "NC".
-    document.Nets = {MakeNet(u"Z"), MakeNet(u"EMPTY"), MakeNet(u"nc"), MakeNet(u"NC"),
-                     MakeNet(u"A")};
-    document.Chips = {MakeChip(u"U2", {u"A", u"Z", u"nc", u"a"}),
-                      MakeChip(u"U1", {u"Z", u"NC", u"A", u"GHOST"})};
+    document.Nets = {NetNamed(u"Z"), NetNamed(u"EMPTY"), NetNamed(u"nc"), NetNamed(u"NC"),
+                     NetNamed(u"A")};
+    document.Chips = {ChipWithPins(u"U2", {u"A", u"Z", u"nc", u"a"}),
+                      ChipWithPins(u"U1", {u"Z", u"NC", u"A", u"GHOST"})};
     document.Chips[1].Pins[2].Name = u"VDD-A";  // pin names may hold "-"
     for (const NetlistForm form : kBothForms) {
         EXPECT_EQ(BuildNetlistText(document, form),
@@ -81,11 +72,7 @@ TEST(BuildNetlistText, NetOrderPinOrderAndExactNameMatch) {
 }
 
 TEST(BuildNetlistText, LongRecordWrapsAt70And80InDkFormOnly) {
-    Document document;
-    document.Nets = {MakeNet(u"DATA_BUS_ENABLE")};
-    document.Chips = {FourteenPinChip(u"U101", u"DATA_BUS_ENABLE"),
-                      FourteenPinChip(u"U102", u"DATA_BUS_ENABLE")};
-
+    const Document document = LongRecordExample();
     const std::vector<std::u16string> dk =
         SplitLines(BuildNetlistText(document, NetlistForm::DkStandard));
     ASSERT_EQ(dk.size(), 3u);
@@ -124,8 +111,8 @@ TEST(BuildNetlistText, FirstLineBreaksBeforeTheFirstPinAtTheLimits) {
     };
     for (const Case& c : cases) {
         Document document;
-        document.Nets = {MakeNet(c.netName)};
-        document.Chips = {MakeChip(u"U1", {c.netName})};
+        document.Nets = {NetNamed(c.netName)};
+        document.Chips = {ChipWithPins(u"U1", {c.netName})};
         document.Chips[0].Pins[0].Name = c.pinName;
         const std::u16string item = u"U1-" + c.pinName;
         const std::u16string expected = c.breaksBeforeFirstPin
@@ -141,8 +128,8 @@ TEST(BuildNetlistText, FirstLineBreaksBeforeTheFirstPinAtTheLimits) {
 TEST(BuildNetlistText, OneLongItemTakesALineOfItsOwn) {
     const std::u16string longPin(90, u'P');
     Document document;
-    document.Nets = {MakeNet(u"N1")};
-    document.Chips = {MakeChip(u"U1", {u"N1", u"N1", u"N1"})};
+    document.Nets = {NetNamed(u"N1")};
+    document.Chips = {ChipWithPins(u"U1", {u"N1", u"N1", u"N1"})};
     document.Chips[0].Pins[1].Name = longPin;
     EXPECT_EQ(BuildNetlistText(document, NetlistForm::DkStandard),
               u"N1[U1-1,\r\nU1-" + longPin + u",\r\nU1-3]\r\n");
@@ -186,7 +173,7 @@ TEST(BuildNetlistText, MatchesThePlainAlgorithmAndTheFormsDifferOnlyInLineBreaks
     const std::u16string netNames[] = {
         u"VCC", u"GND", u"NC", u"CLK", u"UNUSED", std::u16string(66, u'S'), u"\u96FB\u6E90"};
     for (const std::u16string& name : netNames) {
-        document.Nets.push_back(MakeNet(name));
+        document.Nets.push_back(NetNamed(name));
     }
     uint32_t seed = 12345;
     auto next = [&seed](uint32_t bound) {
@@ -224,4 +211,4 @@ TEST(BuildNetlistText, MatchesThePlainAlgorithmAndTheFormsDifferOnlyInLineBreaks
 }
 
 }  // namespace
-}  // namespace kavrel
+}  // namespace kavrel::test

@@ -12,19 +12,6 @@ bool IsBlank(char16_t c) {
     return c == u' ' || c == u'\t';
 }
 
-int HexValue(char16_t c) {
-    if (c >= u'0' && c <= u'9') {
-        return c - u'0';
-    }
-    if (c >= u'a' && c <= u'f') {
-        return c - u'a' + 10;
-    }
-    if (c >= u'A' && c <= u'F') {
-        return c - u'A' + 10;
-    }
-    return -1;
-}
-
 // Reads the quoted word that starts at line[pos] (a '"'); pos ends after the closing quote.
 std::optional<std::string> ReadQuoted(std::u16string_view line, size_t& pos, std::u16string& word) {
     ++pos;
@@ -63,7 +50,7 @@ std::optional<std::string> ReadQuoted(std::u16string_view line, size_t& pos, std
             case u'u': {
                 int value = 0;
                 for (int k = 0; k < 4; ++k) {
-                    const int digit = pos < line.size() ? HexValue(line[pos]) : -1;
+                    const int digit = pos < line.size() ? HexDigitValue(line[pos]) : -1;
                     if (digit < 0) {
                         return "\\u needs four hex digits";
                     }
@@ -81,6 +68,19 @@ std::optional<std::string> ReadQuoted(std::u16string_view line, size_t& pos, std
 }
 
 }  // namespace
+
+int HexDigitValue(char16_t c) {
+    if (c >= u'0' && c <= u'9') {
+        return c - u'0';
+    }
+    if (c >= u'a' && c <= u'f') {
+        return c - u'a' + 10;
+    }
+    if (c >= u'A' && c <= u'F') {
+        return c - u'A' + 10;
+    }
+    return -1;
+}
 
 WordsResult SplitWords(std::u16string_view line) {
     WordsResult result;

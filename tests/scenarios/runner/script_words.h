@@ -22,6 +22,9 @@ WordsResult SplitWords(std::u16string_view line);
 // otherwise the line without its leading and trailing blanks.
 WordsResult BlockLineText(std::u16string_view line);
 
+// The value of a hex digit (0-9, a-f, A-F), or -1 for any other character.
+int HexDigitValue(char16_t c);
+
 // The line without leading and trailing blanks.
 std::u16string_view TrimBlanks(std::u16string_view line);
 

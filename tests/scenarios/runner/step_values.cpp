@@ -8,23 +8,6 @@
 
 namespace kavrel::scenario {
 
-namespace {
-
-int HexDigit(char16_t c) {
-    if (c >= u'0' && c <= u'9') {
-        return c - u'0';
-    }
-    if (c >= u'a' && c <= u'f') {
-        return c - u'a' + 10;
-    }
-    if (c >= u'A' && c <= u'F') {
-        return c - u'A' + 10;
-    }
-    return -1;
-}
-
-}  // namespace
-
 int64_t ParseInteger(std::u16string_view word, const char* what) {
     const auto bad = [&] {
         return StepFailure(std::string(what) + " must be a whole number, not " +
@@ -54,8 +37,8 @@ std::string ParseHexBytes(const std::vector<std::u16string>& words, size_t first
             throw StepFailure("hex bytes come in pairs of digits: " + QuotedForReport(word));
         }
         for (size_t k = 0; k < word.size(); k += 2) {
-            const int high = HexDigit(word[k]);
-            const int low = HexDigit(word[k + 1]);
+            const int high = HexDigitValue(word[k]);
+            const int low = HexDigitValue(word[k + 1]);
             if (high < 0 || low < 0) {
                 throw StepFailure("not hex bytes: " + QuotedForReport(word));
             }

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "scenarios/runner/scenario_files.h"
 #include "scenarios/runner/scenario_mode.h"
+#include "support/temp_folder.h"
 
 namespace kavrel::scenario {
 namespace {
@@ -15,14 +14,6 @@ namespace {
 // Runs a scenario text headless from a file in a temporary folder and keeps what was printed.
 class ScenarioRun : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "runner-test-XXXXXX");
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        path_ = (folder_ / "test.scenario").string();
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
     RunTotals Run(const std::string& script) {
         std::ofstream(path_, std::ios::binary) << script;
         std::ostringstream out;
@@ -35,8 +26,8 @@ class ScenarioRun : public ::testing::Test {
     // The report line of a failure at `line`.
     std::string At(int line) const { return "  " + path_ + ":" + std::to_string(line) + ": "; }
 
-    std::filesystem::path folder_;
-    std::string path_;
+    test::TempFolder folder_;
+    std::string path_ = (folder_ / "test.scenario").string();
     std::string output_;
 };
 

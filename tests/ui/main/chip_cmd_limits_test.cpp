@@ -14,8 +14,8 @@ using ChipCommandLimitsTest = ListPanelTest;
 
 TEST_F(ChipCommandLimitsTest, AddingAPinStopsAtTheSixteenBitPinCount) {
     Document start;
-    start.Chips.push_back(MakeChip(u"U1", 32766));
-    start.Chips.push_back(MakeChip(u"U2", 32767));
+    start.Chips.push_back(UnconnectedChip(u"U1", 32766));
+    start.Chips.push_back(UnconnectedChip(u"U2", 32767));
     ShowDocument(std::move(start));
 
     form.txtChip(0).UserType(u"U1");
@@ -38,7 +38,7 @@ TEST_F(ChipCommandLimitsTest, AddingAPinStopsAtTheSixteenBitPinCount) {
 
 TEST_F(ChipCommandLimitsTest, DeletingWithoutACurrentChipRowDoesNothing) {
     Document start;
-    start.Chips.push_back(MakeChip(u"U1", 1));
+    start.Chips.push_back(UnconnectedChip(u"U1", 1));
     ShowDocument(start);
     form.lstChip.SetCurrent(-1);
 

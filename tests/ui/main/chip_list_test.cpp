@@ -6,24 +6,17 @@
 
 #include "list_panel_fixture.h"
 
-namespace kavrel {
+namespace kavrel::test {
 namespace {
-
-using test::ListPanelTest;
-using test::MakeChip;
-using test::RowTexts;
-using test::RowTies;
-using Texts = std::vector<std::u16string>;
-using Ties = std::vector<RowTie>;
 
 class ChipListTest : public ListPanelTest {
   protected:
     // U1 (3 pins, one on GND), C1 (2 pins, both wired), C2 (1 free pin).
     void ShowSample() {
         Document sample;
-        sample.Chips = {MakeChip(u"U1", {{u"1", u"GND"}, {u"2", u""}, {u"3", u""}}),
-                        MakeChip(u"C1", {{u"1", u"GND"}, {u"2", u"VCC"}}),
-                        MakeChip(u"C2", {{u"1", u""}})};
+        sample.Chips = {ChipWithNamedPins(u"U1", {{u"1", u"GND"}, {u"2", u""}, {u"3", u""}}),
+                        ChipWithNamedPins(u"C1", {{u"1", u"GND"}, {u"2", u"VCC"}}),
+                        ChipWithNamedPins(u"C2", {{u"1", u""}})};
         sample.Nets = {Net{u"GND"}, Net{u"VCC"}};
         ShowDocument(std::move(sample));
     }
@@ -53,7 +46,7 @@ TEST_F(ChipListTest, RefreshShowsEveryChipWithItsPositionAndKeepsTheCurrentChip)
 TEST_F(ChipListTest, RefreshFollowsTheCurrentChipWhenChipsWereInsertedBeforeIt) {
     ShowSample();
     form.lstChip.UserClickRow(3);  // C2
-    document.Chips.insert(document.Chips.begin(), MakeChip(u"A1", 1));
+    document.Chips.insert(document.Chips.begin(), UnconnectedChip(u"A1", 1));
     form.RefreshChipList();
     EXPECT_EQ(form.lstChip.Current(), 4);
     EXPECT_EQ(form.lstChip.ItemData(4), 4);
@@ -121,8 +114,8 @@ TEST_F(ChipListTest, RowsFindTheirChipsWhatEverTheNamesLookLike) {
     // Names with blanks, names that read as numbers, a 12-character name with a 4-digit count
     // and a pin reference longer than 16 characters: the rows still stand for their own chips.
     Document sample;
-    sample.Chips = {MakeChip(u"2", 1), MakeChip(u"A B", 1), MakeChip(u"A", 1),
-                    MakeChip(u"LONGCHIPNAME", 1000), MakeChip(u"X", 1)};
+    sample.Chips = {UnconnectedChip(u"2", 1), UnconnectedChip(u"A B", 1), UnconnectedChip(u"A", 1),
+                    UnconnectedChip(u"LONGCHIPNAME", 1000), UnconnectedChip(u"X", 1)};
     for (ChipPin& pin : sample.Chips[3].Pins) {
         pin.NetName = u"N";
     }
@@ -171,8 +164,9 @@ TEST_F(ChipListTest, NoneSelectUnselectsEveryRow) {
 
 TEST_F(ChipListTest, JumpButtonsFindTheFirstThenTheLastChipOfTheirKind) {
     Document sample;
-    sample.Chips = {MakeChip(u"C1", 1),  MakeChip(u"C2", 1), MakeChip(u"C3", 1),
-                    MakeChip(u"CN1", 1), MakeChip(u"C", 1),  MakeChip(u"R1", 1)};
+    sample.Chips = {UnconnectedChip(u"C1", 1), UnconnectedChip(u"C2", 1),
+                    UnconnectedChip(u"C3", 1), UnconnectedChip(u"CN1", 1),
+                    UnconnectedChip(u"C", 1),  UnconnectedChip(u"R1", 1)};
     ShowDocument(std::move(sample));
     form.txtNetAdd.SetFocus();
 
@@ -198,7 +192,7 @@ TEST_F(ChipListTest, JumpButtonsFindTheFirstThenTheLastChipOfTheirKind) {
 
 TEST_F(ChipListTest, ChipRowsCountIn32Bits) {
     Document sample;
-    sample.Chips = {MakeChip(u"U1", 30000), MakeChip(u"U2", 30000)};
+    sample.Chips = {UnconnectedChip(u"U1", 30000), UnconnectedChip(u"U2", 30000)};
     for (Chip& chip : sample.Chips) {
         for (ChipPin& pin : chip.Pins) {
             pin.NetName = u"GND";
@@ -212,4 +206,4 @@ TEST_F(ChipListTest, ChipRowsCountIn32Bits) {
 }
 
 }  // namespace
-}  // namespace kavrel
+}  // namespace kavrel::test

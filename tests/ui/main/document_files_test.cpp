@@ -1,52 +1,24 @@
 // New, save, open and import from the main window.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "list_panel_fixture.h"
-#include "model/unicode.h"
+#include "support/file_bytes.h"
+#include "support/temp_folder.h"
 
-namespace kavrel {
+namespace kavrel::test {
 namespace {
-
-using test::ListPanelTest;
-using test::MakeChip;
-using test::RowTexts;
-using Texts = std::vector<std::u16string>;
 
 class DocumentFilesTest : public ListPanelTest {
   protected:
-    DocumentFilesTest() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "kavrel-main-XXXXXX").string();
-        folder_ = ::mkdtemp(pattern.data());
-    }
-    ~DocumentFilesTest() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-
-    std::u16string PathOf(std::string_view name) const {
-        return Utf8ToUtf16((folder_ / name).string());
-    }
-    static std::string ReadBytes(const std::u16string& path) {
-        std::ifstream in(std::filesystem::path(Utf16ToUtf8(path)), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    static void WriteBytes(const std::u16string& path, std::string_view bytes) {
-        std::ofstream out(std::filesystem::path(Utf16ToUtf8(path)), std::ios::binary);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
+    std::u16string PathOf(std::string_view name) const { return folder_.Text(name); }
 
     // Nets GND and VCC; U1 with pins on GND, VCC and one free pin.
     static Document Sample() {
         Document sample;
-        sample.Chips = {MakeChip(u"U1", {{u"1", u"GND"}, {u"2", u"VCC"}, {u"3", u""}})};
+        sample.Chips = {ChipWithNamedPins(u"U1", {{u"1", u"GND"}, {u"2", u"VCC"}, {u"3", u""}})};
         sample.Nets = {Net{u"GND"}, Net{u"VCC"}};
         return sample;
     }
@@ -63,7 +35,7 @@ class DocumentFilesTest : public ListPanelTest {
         return dialog ? dialog->request : FileDialogRequest{};
     }
 
-    std::filesystem::path folder_;
+    TempFolder folder_;
 };
 
 const MessageBoxRequest kSaveQuestion{u"現在のデータを保存しますか？", u"データの新規作成",
@@ -116,7 +88,7 @@ TEST_F(DocumentFilesTest, YesSavesToTheProjectFileBeforeNew) {
     form.ProjectFileName = PathOf("board.KVR");
     platform.QueueAnswer(MessageResult::Yes);
     form.mnFileNew.UserChoose();
-    EXPECT_EQ(ReadBytes(PathOf("board.KVR")), kSampleFile);
+    EXPECT_EQ(ReadBytes(folder_ / "board.KVR"), kSampleFile);
     EXPECT_TRUE(platform.Dialogs().empty());
     EXPECT_TRUE(document.IsEmpty());
     EXPECT_TRUE(form.ProjectFileName.empty());
@@ -146,12 +118,12 @@ TEST_F(DocumentFilesTest, SaveAsksForANameOnceAndSaveAsAlways) {
         u"配線データの保存", u"配線情報ファイル(*.KVR)|*.KVR|すべてのファイル(*.*)|*.*", u".KVR");
     EXPECT_EQ(TakeDialog(), expected);
     EXPECT_EQ(form.ProjectFileName, PathOf("board.KVR"));
-    EXPECT_EQ(ReadBytes(PathOf("board.KVR")), kSampleFile);
+    EXPECT_EQ(ReadBytes(folder_ / "board.KVR"), kSampleFile);
 
     document.Nets.push_back(Net{u"NC"});
     form.mnFileSave.UserChoose();
     EXPECT_EQ(platform.UncheckedDialogCount(), 0u);
-    EXPECT_EQ(ReadBytes(PathOf("board.KVR")), "GND,VCC,NC\r\nU1,1,GND,2,VCC,3,\r\n");
+    EXPECT_EQ(ReadBytes(folder_ / "board.KVR"), "GND,VCC,NC\r\nU1,1,GND,2,VCC,3,\r\n");
 
     // Save As starts from the name the shared dialog held last.
     platform.QueueFileChoice(PathOf("copy.KVR"));
@@ -159,7 +131,7 @@ TEST_F(DocumentFilesTest, SaveAsksForANameOnceAndSaveAsAlways) {
     expected.initialName = PathOf("board.KVR");
     EXPECT_EQ(TakeDialog(), expected);
     EXPECT_EQ(form.ProjectFileName, PathOf("copy.KVR"));
-    EXPECT_EQ(ReadBytes(PathOf("copy.KVR")), ReadBytes(PathOf("board.KVR")));
+    EXPECT_EQ(ReadBytes(folder_ / "copy.KVR"), ReadBytes(folder_ / "board.KVR"));
 
     platform.QueueFileCancel();
     form.mnFileSaveAs.UserChoose();
@@ -176,13 +148,13 @@ TEST_F(DocumentFilesTest, SavingANameTheFileCannotHoldWritesNothing) {
     const MessageRecord failure = TakeMessage();
     EXPECT_NE(failure.request.prompt.find(u"A,B"), std::u16string::npos);
     EXPECT_NE(failure.request.prompt.find(PathOf("board.KVR")), std::u16string::npos);
-    EXPECT_EQ(ReadBytes(PathOf("board.KVR")), kSampleFile);
+    EXPECT_EQ(ReadBytes(folder_ / "board.KVR"), kSampleFile);
     EXPECT_EQ(form.ProjectFileName, PathOf("board.KVR"));
 }
 
 TEST_F(DocumentFilesTest, OpenReplacesTheDocumentAndSelectsBothSummaryRows) {
-    WriteBytes(PathOf("board.KVR"), kSampleFile);
-    document.Chips = {MakeChip(u"OLD", 1)};
+    WriteBytes(folder_ / "board.KVR", kSampleFile);
+    document.Chips = {UnconnectedChip(u"OLD", 1)};
     document.Chips[0].Selected = true;
     platform.QueueAnswer(MessageResult::No);
     platform.QueueFileChoice(PathOf("board"));
@@ -224,7 +196,7 @@ TEST_F(DocumentFilesTest, AFileThatCannotBeOpenedChangesNothing) {
     ShowDocument(Sample());
     form.ProjectFileName = PathOf("current.KVR");
     form.lstNet.UserClickRow(1);
-    WriteBytes(PathOf("empty.KVR"), "");
+    WriteBytes(folder_ / "empty.KVR", "");
     platform.QueueAnswer(MessageResult::No);
     platform.QueueFileChoice(PathOf("empty.KVR"));
     form.mnFileOpen.UserChoose();
@@ -242,7 +214,7 @@ TEST_F(DocumentFilesTest, AFileThatCannotBeOpenedChangesNothing) {
 }
 
 TEST_F(DocumentFilesTest, ImportBuildsTheDocumentAndSortsNetsWhenTheBoxIsTicked) {
-    WriteBytes(PathOf("in.NET"), "VCC[U1-1,C1-1,U1-4]\r\nGND[U1-2,C1-2]\r\n\r\n");
+    WriteBytes(folder_ / "in.NET", "VCC[U1-1,C1-1,U1-4]\r\nGND[U1-2,C1-2]\r\n\r\n");
     for (const int16_t sort : {1, 0}) {
         form.chkNetSort.SetValue(sort);
         form.ProjectFileName = PathOf("keep.KVR");
@@ -280,7 +252,7 @@ TEST_F(DocumentFilesTest, ImportBuildsTheDocumentAndSortsNetsWhenTheBoxIsTicked)
 
 TEST_F(DocumentFilesTest, AnImportThatFailsNamesTheLineAndKeepsTheDocument) {
     ShowDocument(Sample());
-    WriteBytes(PathOf("bad.NET"), "GND[U1-1]\r\nVCC U1-2]\r\n");
+    WriteBytes(folder_ / "bad.NET", "GND[U1-1]\r\nVCC U1-2]\r\n");
     platform.QueueAnswer(MessageResult::No);
     platform.QueueFileChoice(PathOf("bad.NET"));
     form.mnFileImport.UserChoose();
@@ -295,4 +267,4 @@ TEST_F(DocumentFilesTest, AnImportThatFailsNamesTheLineAndKeepsTheDocument) {
 }
 
 }  // namespace
-}  // namespace kavrel
+}  // namespace kavrel::test

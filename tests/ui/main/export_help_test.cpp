@@ -1,5 +1,3 @@
-#include <stdlib.h>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,30 +5,20 @@
 #include <string>
 
 #include "model/unicode.h"
-#include "ui/controls/scripted_platform.h"
-#include "ui/main/form_main.h"
+#include "support/main_window_fixture.h"
+#include "support/temp_folder.h"
 
-namespace kavrel {
+namespace kavrel::test {
 namespace {
 
-class ExportHelpTest : public ::testing::Test {
+class ExportHelpTest : public MainWindowFixture {
   protected:
     ExportHelpTest() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "kavrel-program-XXXXXX").string();
-        programFolder_ = ::mkdtemp(pattern.data());
-        platform.SetProgramFolder(Utf8ToUtf16(programFolder_.string()));
+        platform.SetProgramFolder(Utf8ToUtf16(programFolder_.path().string()));
         form.Show();
     }
-    ~ExportHelpTest() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(programFolder_, ignored);
-    }
 
-    std::filesystem::path programFolder_;
-    Document document;
-    ScriptedPlatform platform;
-    FormMain form{document, platform};
+    TempFolder programFolder_;
 };
 
 TEST_F(ExportHelpTest, HelpOpensTheFileInTheProgramFolderOnlyWhenItIsThere) {
@@ -45,7 +33,7 @@ TEST_F(ExportHelpTest, HelpOpensTheFileInTheProgramFolderOnlyWhenItIsThere) {
     std::ofstream(programFolder_ / "help.txt") << "help";
     form.mnHelpIndex.UserChoose();
     ASSERT_EQ(platform.ShellOpens().size(), 1u);
-    EXPECT_EQ(platform.ShellOpens()[0], Utf8ToUtf16((programFolder_ / "help.txt").string()));
+    EXPECT_EQ(platform.ShellOpens()[0], programFolder_.Text("help.txt"));
     EXPECT_TRUE(platform.Messages().empty());
 }
 
@@ -64,4 +52,4 @@ TEST_F(ExportHelpTest, NumberingSkipsANameTakenByANumberReadApproximately) {
 }
 
 }  // namespace
-}  // namespace kavrel
+}  // namespace kavrel::test

@@ -6,23 +6,16 @@
 
 #include "list_panel_fixture.h"
 
-namespace kavrel {
+namespace kavrel::test {
 namespace {
-
-using test::ListPanelTest;
-using test::MakeChip;
-using test::RowTexts;
-using test::RowTies;
-using Texts = std::vector<std::u16string>;
-using Ties = std::vector<RowTie>;
 
 class NetListTest : public ListPanelTest {
   protected:
     // Nets A, VCC, gnd, GND, 2; U1-1 and U2-3 on A, U1-2 on 2, U2-1 on gnd.
     void ShowSample() {
         Document sample;
-        sample.Chips = {MakeChip(u"U1", {{u"1", u"A"}, {u"2", u"2"}}),
-                        MakeChip(u"U2", {{u"1", u"gnd"}, {u"2", u""}, {u"3", u"A"}})};
+        sample.Chips = {ChipWithNamedPins(u"U1", {{u"1", u"A"}, {u"2", u"2"}}),
+                        ChipWithNamedPins(u"U2", {{u"1", u"gnd"}, {u"2", u""}, {u"3", u"A"}})};
         sample.Nets = {Net{u"A"}, Net{u"VCC"}, Net{u"gnd"}, Net{u"GND"}, Net{u"2"}};
         ShowDocument(std::move(sample));
     }
@@ -119,4 +112,4 @@ TEST_F(NetListTest, GroundButtonSelectsNothingWhenTheRowToReturnToIsGone) {
 }
 
 }  // namespace
-}  // namespace kavrel
+}  // namespace kavrel::test

@@ -4,12 +4,10 @@
 
 #include <string>
 
-#include "list_panel_fixture.h"
+#include "support/document_builders.h"
 
-namespace kavrel {
+namespace kavrel::test {
 namespace {
-
-using test::MakeChip;
 
 TEST(RowTextsTest, ChipRowsPadShortNamesAndKeepLongNamesAndLargeCountsWhole) {
     struct Case {
@@ -28,7 +26,7 @@ TEST(RowTextsTest, ChipRowsPadShortNamesAndKeepLongNamesAndLargeCountsWhole) {
         {u"部品1", 1, 0, u"部品1            0/   1"},           // widths count code units
     };
     for (const Case& c : cases) {
-        Chip chip = MakeChip(c.name, c.pins);
+        Chip chip = UnconnectedChip(c.name, c.pins);
         for (int32_t p = 0; p < c.connected; ++p) {
             chip.Pins[static_cast<size_t>(p)].NetName =
                 std::u16string(u"N");  // not the literal: GCC 12 -O2 false -Wrestrict
@@ -55,17 +53,17 @@ TEST(RowTextsTest, NetRowsPadTo14AndKeepLongNamesAndCountsWhole) {
 }
 
 TEST(RowTextsTest, ChipPinRowsFitTheReferenceInto16) {
-    const Chip chip = MakeChip(u"U2003", {{u"2", u"GND"}, {u"13", u""}});
+    const Chip chip = ChipWithNamedPins(u"U2003", {{u"2", u"GND"}, {u"13", u""}});
     EXPECT_EQ(ChipPinRowText(chip, chip.Pins[0]), u"U2003-2          GND");
     EXPECT_EQ(ChipPinRowText(chip, chip.Pins[1]), u"U2003-13         (未選択)");
-    const Chip longChip = MakeChip(u"CONNECTOR100", {{u"A-12345", u"VCC"}});
+    const Chip longChip = ChipWithNamedPins(u"CONNECTOR100", {{u"A-12345", u"VCC"}});
     EXPECT_EQ(ChipPinRowText(longChip, longChip.Pins[0]), u"CONNECTOR100-A-1 VCC");
 }
 
 TEST(RowTextsTest, RowsCarryWhatTheyShow) {
     Document document;
-    document.Chips = {MakeChip(u"U1", {{u"1", u"GND"}, {u"2", u""}}),
-                      MakeChip(u"C1", {{u"1", u"GND"}})};
+    document.Chips = {ChipWithNamedPins(u"U1", {{u"1", u"GND"}, {u"2", u""}}),
+                      ChipWithNamedPins(u"C1", {{u"1", u"GND"}})};
     document.Nets = {Net{u"GND"}};
     const PinCounts counts(document);
     EXPECT_EQ(ChipRow(document, 2, counts), ListRow(u"C1             1/   1", 2));
@@ -96,4 +94,4 @@ TEST(RowTextsTest, ChipRowShowsNameDecidesByTheWholeLayout) {
 }
 
 }  // namespace
-}  // namespace kavrel
+}  // namespace kavrel::test
