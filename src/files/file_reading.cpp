@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "files/system_reason.h"
+#include "model/unicode.h"
 
 namespace kavrel {
 
@@ -61,6 +62,17 @@ FileResult<std::string> ReadFileBytes(const std::filesystem::path& path, FileSys
         return ReadError(path, u"ファイルが大きすぎます。");
     }
     return bytes;
+}
+
+FileResult<Document> ReadDocumentFile(std::u16string_view path, FileSystemCalls& calls,
+                                      FileResult<Document> (*parse)(std::string_view bytes)) {
+    FileResult<std::string> bytes = ReadFileBytes(std::filesystem::path(Utf16ToUtf8(path)), calls);
+    FileResult<Document> document =
+        bytes.ok() ? parse(bytes.value()) : FileResult<Document>(bytes.error());
+    if (!document.ok()) {
+        document.error().path = std::u16string(path);
+    }
+    return document;
 }
 
 }  // namespace kavrel

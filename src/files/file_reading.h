@@ -3,9 +3,11 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "files/file_error.h"
 #include "files/file_system_calls.h"
+#include "model/document.h"
 
 namespace kavrel {
 
@@ -16,5 +18,10 @@ inline constexpr size_t kMaxFileBytes = size_t{256} * 1024 * 1024;
 FileResult<std::string> ReadFileBytes(const std::filesystem::path& path,
                                       FileSystemCalls& calls = FileSystemCalls::System(),
                                       size_t maxBytes = kMaxFileBytes);
+
+// The document `parse` makes of the bytes of the file at `path`; an error, of reading or of
+// parsing, carries the path.
+FileResult<Document> ReadDocumentFile(std::u16string_view path, FileSystemCalls& calls,
+                                      FileResult<Document> (*parse)(std::string_view bytes));
 
 }  // namespace kavrel

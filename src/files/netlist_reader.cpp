@@ -2,21 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
-#include "files/blank_trim.h"
 #include "files/file_limits.h"
 #include "files/file_reading.h"
 #include "files/pin_order.h"
 #include "files/read_text.h"
 #include "files/text_lines.h"
+#include "model/blank_trim.h"
 #include "model/numeric_text.h"
-#include "model/unicode.h"
 
 namespace kavrel {
 
@@ -289,13 +287,7 @@ FileResult<Document> ParseNetlist(std::string_view bytes) {
 }
 
 FileResult<Document> ReadNetlistFile(std::u16string_view path, FileSystemCalls& calls) {
-    FileResult<std::string> bytes = ReadFileBytes(std::filesystem::path(Utf16ToUtf8(path)), calls);
-    FileResult<Document> document =
-        bytes.ok() ? ParseNetlist(bytes.value()) : FileResult<Document>(bytes.error());
-    if (!document.ok()) {
-        document.error().path = std::u16string(path);
-    }
-    return document;
+    return ReadDocumentFile(path, calls, ParseNetlist);
 }
 
 }  // namespace kavrel

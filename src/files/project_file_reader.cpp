@@ -1,12 +1,9 @@
 #include "files/project_file_reader.h"
 
-#include <filesystem>
-
 #include "files/file_limits.h"
 #include "files/file_reading.h"
 #include "files/read_text.h"
 #include "files/text_lines.h"
-#include "model/unicode.h"
 
 namespace kavrel {
 
@@ -108,13 +105,7 @@ FileResult<Document> ParseProjectFile(std::string_view bytes) {
 }
 
 FileResult<Document> ReadProjectFile(std::u16string_view path, FileSystemCalls& calls) {
-    FileResult<std::string> bytes = ReadFileBytes(std::filesystem::path(Utf16ToUtf8(path)), calls);
-    FileResult<Document> document =
-        bytes.ok() ? ParseProjectFile(bytes.value()) : FileResult<Document>(bytes.error());
-    if (!document.ok()) {
-        document.error().path = std::u16string(path);
-    }
-    return document;
+    return ReadDocumentFile(path, calls, ParseProjectFile);
 }
 
 }  // namespace kavrel

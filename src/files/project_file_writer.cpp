@@ -4,8 +4,8 @@
 #include <variant>
 
 #include "files/atomic_file.h"
-#include "files/blank_trim.h"
 #include "files/cp932.h"
+#include "model/blank_trim.h"
 #include "model/unicode.h"
 
 namespace kavrel {

@@ -1,4 +1,4 @@
-#include "files/blank_trim.h"
+#include "model/blank_trim.h"
 
 namespace kavrel {
 
