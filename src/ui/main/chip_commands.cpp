@@ -21,9 +21,6 @@ namespace {
 // A pin count in the model is 16-bit: a chip cannot grow past this.
 constexpr int32_t kMostPinsOnChip = 32767;
 
-// The width of the pin reference column of lstChipPin.
-constexpr int32_t kPinColumnWidth = 16;
-
 // Statuses of cmdChipAdd_Click beyond AddChip's own codes.
 constexpr int16_t kAddCountNotANumber = -11;
 
@@ -82,15 +79,6 @@ void ForgetChipInPinRows(ListBox& list, const std::vector<PinRowBefore>& before,
             list.SetTie(row, tie);
         }
     }
-}
-
-std::u16string TrimmedBlanks(std::u16string_view text) {
-    const size_t first = text.find_first_not_of(u' ');
-    if (first == std::u16string_view::npos) {
-        return {};
-    }
-    const size_t last = text.find_last_not_of(u' ');
-    return std::u16string(text.substr(first, last - first + 1));
 }
 
 }  // namespace
@@ -291,7 +279,7 @@ void FormMain::cmdPinRename_Click() {
         return;
     }
     // The row takes the chip-pin list's cut reference, without its padding.
-    lstNetPin.SetRowText(netPinRow, TrimmedBlanks(CutTo(PinReference(chip, pin), kPinColumnWidth)));
+    lstNetPin.SetRowText(netPinRow, RenamedNetPinRowText(PinReference(chip, pin)));
     lstNetPin.SetTie(netPinRow, tie);
 }
 

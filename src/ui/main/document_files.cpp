@@ -8,8 +8,6 @@
 #include "files/project_file_reader.h"
 #include "files/project_file_writer.h"
 #include "model/net_operations.h"
-#include "model/net_pin_count.h"
-#include "model/row_format.h"
 #include "ui/main/form_main.h"
 #include "ui/main/row_texts.h"
 
@@ -74,7 +72,7 @@ void FormMain::ShowReplacedDocument() {
     RefreshNetList();
     lstChip.SetCurrent(0);
     lstNet.SetCurrent(0);
-    txtFreePin.SetText(DecimalText(PinCounts(document_).Unconnected()));
+    ShowUnconnectedPinCount();
 }
 
 void FormMain::NewData() {
@@ -85,7 +83,7 @@ void FormMain::NewData() {
     document_.Nets.clear();
     ShowEmptyDocument();
     ProjectFileName.clear();
-    txtFreePin.SetText(u"0");
+    ShowUnconnectedPinCount();
 }
 
 FormMain::SaveOutcome FormMain::SaveDocument(bool saveAs) {
@@ -115,21 +113,29 @@ void FormMain::SaveProjectFile(bool saveAs) {
     SaveDocument(saveAs);
 }
 
-void FormMain::OpenProjectFile() {
+std::optional<std::u16string> FormMain::ChooseFileToReplaceDocument(std::u16string_view filter,
+                                                                    std::u16string_view extension,
+                                                                    std::u16string& lastPath) {
     if (!AskSaveBeforeReplace()) {
-        return;
+        return std::nullopt;
     }
-    FileDialogRequest request =
-        FileDialogRequest::Open(std::u16string(kOpenDialogTitle), std::u16string(kProjectFilter),
-                                std::u16string(kProjectExtension));
+    FileDialogRequest request = FileDialogRequest::Open(
+        std::u16string(kOpenDialogTitle), std::u16string(filter), std::u16string(extension));
     request.mustExist = true;
-    request.initialName = OpenDialogPath;
+    request.initialName = lastPath;
     std::optional<std::u16string> chosen = ShowSharedFileDialog(std::move(request));
+    if (chosen) {
+        lastPath = *chosen;
+    }
+    return chosen;
+}
+
+void FormMain::OpenProjectFile() {
+    std::optional<std::u16string> chosen =
+        ChooseFileToReplaceDocument(kProjectFilter, kProjectExtension, OpenDialogPath);
     if (!chosen) {
         return;
     }
-    OpenDialogPath = *chosen;
-
     FileResult<Document> read = ReadProjectFile(*chosen);
     if (!read.ok()) {
         ShowFileError(read.error());
@@ -141,20 +147,11 @@ void FormMain::OpenProjectFile() {
 }
 
 void FormMain::ImportNetlist() {
-    if (!AskSaveBeforeReplace()) {
-        return;
-    }
-    FileDialogRequest request =
-        FileDialogRequest::Open(std::u16string(kOpenDialogTitle), std::u16string(kNetlistFilter),
-                                std::u16string(kNetlistExtension));
-    request.mustExist = true;
-    request.initialName = ImportDialogPath;
-    std::optional<std::u16string> chosen = ShowSharedFileDialog(std::move(request));
+    const std::optional<std::u16string> chosen =
+        ChooseFileToReplaceDocument(kNetlistFilter, kNetlistExtension, ImportDialogPath);
     if (!chosen) {
         return;
     }
-    ImportDialogPath = *chosen;
-
     std::optional<FileError> failure;
     {
         WaitCursorGuard wait(platform_);

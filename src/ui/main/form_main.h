@@ -268,6 +268,11 @@ class FormMain : public Form {
     SaveOutcome SaveDocument(bool saveAs);
     // Shows the shared file dialog mDlg, which keeps the last name it held.
     std::optional<std::u16string> ShowSharedFileDialog(FileDialogRequest request);
+    // The save question, then the open dialog for `filter` starting at `lastPath`: the file the
+    // user chose (kept in `lastPath`), or nothing when the command stops.
+    std::optional<std::u16string> ChooseFileToReplaceDocument(std::u16string_view filter,
+                                                              std::u16string_view extension,
+                                                              std::u16string& lastPath);
     void ShowFileError(const FileError& error);
     // The lists of an empty document: the two summary rows, no pin rows, nothing current.
     void ShowEmptyDocument();

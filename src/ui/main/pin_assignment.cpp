@@ -8,7 +8,6 @@
 #include "model/net_operations.h"
 #include "model/net_pin_count.h"
 #include "model/pin_operations.h"
-#include "model/row_format.h"
 #include "ui/main/form_main.h"
 #include "ui/main/row_texts.h"
 
@@ -24,26 +23,15 @@ constexpr std::u16string_view kNoConnectionNet = u"NC";
 constexpr std::u16string_view kNetTableFull = u"ネットの登録数が限界です。";
 constexpr std::u16string_view kBadNetName = u"ネット名が不適切です";
 
-// The widest a pin list shows a pin reference before cutting it.
-constexpr size_t kShownReferenceWidth = 16;
-
-std::u16string_view TrimmedBlanks(std::u16string_view text) {
-    const size_t first = text.find_first_not_of(u' ');
-    if (first == std::u16string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(u' ') - first + 1);
-}
-
 // Whether a pin row shows `reference`: a chip-pin row in its 16-character column, a net-pin row
 // whole, or cut and trimmed where a pin rename rewrote it.
 bool RowShowsReference(std::u16string_view rowText, std::u16string_view reference,
                        bool chipPinRow) {
-    const int32_t column = static_cast<int32_t>(kShownReferenceWidth);
     if (chipPinRow) {
-        return rowText.substr(0, kShownReferenceWidth) == FittedTo(reference, column);
+        const std::u16string column = PinReferenceColumn(reference);
+        return rowText.substr(0, column.size()) == column;
     }
-    return rowText == reference || rowText == TrimmedBlanks(CutTo(reference, column));
+    return rowText == reference || rowText == RenamedNetPinRowText(reference);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/main/row_texts.h"
 
+#include "model/blank_trim.h"
 #include "model/row_format.h"
 
 namespace kavrel {
@@ -82,8 +83,12 @@ std::u16string PinReference(const Chip& chip, const ChipPin& pin) {
     return text;
 }
 
+std::u16string PinReferenceColumn(std::u16string_view reference) {
+    return FittedTo(reference, kPinReferenceWidth);
+}
+
 std::u16string ChipPinRowText(const Chip& chip, const ChipPin& pin) {
-    std::u16string text = FittedTo(PinReference(chip, pin), kPinReferenceWidth);
+    std::u16string text = PinReferenceColumn(PinReference(chip, pin));
     text += u' ';
     if (pin.NetName.empty()) {
         text += kUnconnectedMark;
@@ -124,6 +129,10 @@ ListRow NetPinRow(const Document& document, int32_t chipPosition, int32_t pinPos
     const Chip& chip = document.ChipAt(chipPosition);
     const ChipPin& pin = chip.Pins.at(static_cast<size_t>(pinPosition - 1));
     return ListRow(PinReference(chip, pin), 0, RowTie{chipPosition, pinPosition});
+}
+
+std::u16string RenamedNetPinRowText(std::u16string_view reference) {
+    return std::u16string(TrimBlanks(CutTo(reference, kPinReferenceWidth)));
 }
 
 }  // namespace kavrel

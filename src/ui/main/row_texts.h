@@ -33,6 +33,8 @@ std::u16string PinReference(const Chip& chip, const ChipPin& pin);
 // A pin row of lstChipPin: the pin reference in exactly 16 (padded or cut), one blank, the net
 // name or "(未選択)". Example: "U2003-2          GND".
 std::u16string ChipPinRowText(const Chip& chip, const ChipPin& pin);
+// The pin reference column of a lstChipPin row: the reference padded or cut to 16.
+std::u16string PinReferenceColumn(std::u16string_view reference);
 // The pin row of pin `pinPosition` of the chip at `chipPosition`, tied to that chip and pin.
 ListRow ChipPinRow(const Document& document, int32_t chipPosition, int32_t pinPosition);
 
@@ -48,6 +50,9 @@ ListRow NetRow(const Document& document, int32_t netPosition, const PinCounts& c
 
 // A pin row of lstNetPin: the bare pin reference, tied to that chip and pin.
 ListRow NetPinRow(const Document& document, int32_t chipPosition, int32_t pinPosition);
+// A lstNetPin row rewritten in place by a pin rename: the reference cut as lstChipPin's column
+// cuts it, without blanks at its ends.
+std::u16string RenamedNetPinRowText(std::u16string_view reference);
 
 // The text shown in txtNetName while the all-nets row is selected.
 inline constexpr std::u16string_view kAllNetsCaption = u"全てのネット";
