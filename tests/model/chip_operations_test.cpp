@@ -67,6 +67,8 @@ TEST(AddChip, RefusalsChangeNothingAndAskNothing) {
         {"trailing number above 32 bits", 0, u"R2147483648", 1, 1, -1},
         {"very long trailing number", 0, u"R99999999999999999999999", 1, 3, -1},
         {"series passing 2147483647", 0, u"C2147483646", 1, 3, -1},
+        // Refused before anything is allocated: 10000 chips of 32767 pins would be gigabytes.
+        {"one pin over 2000000 new pins", 0, u"C00001", 201, 9951, -1},
     };
     for (const Case& c : cases) {
         Document document = FullChipTable(c.existing);
@@ -225,9 +227,11 @@ TEST(AddChip, SelectionFlagsMoveWithTheirChips) {
 TEST(AddChip, FillsTheTableToCapacity) {
     Document document;
     Answer yes{true};
-    EXPECT_EQ(AddChip(document, u"C00001", 1, 10000, yes.Question()), (AddChipResult{1, 1}));
+    // 10000 chips of 200 pins: exactly the most pins one addition may create.
+    EXPECT_EQ(AddChip(document, u"C00001", 200, 10000, yes.Question()), (AddChipResult{1, 1}));
     ASSERT_EQ(document.ChipCount(), 10000);
     EXPECT_EQ(document.ChipAt(10000).Name, u"C10000");
+    EXPECT_EQ(document.ChipAt(10000).PinCount(), 200);
     EXPECT_EQ(AddChip(document, u"C00001", 1, 1, yes.Question()), (AddChipResult{-2, 0}));
     EXPECT_EQ(yes.asked, 0);
 }
