@@ -8,19 +8,11 @@ CommandButton::CommandButton(Form& form, std::u16string name, int16_t index)
     : Control(form, ControlKind::CommandButton, std::move(name), index) {}
 
 void CommandButton::SetDefault(bool isDefault) {
-    if (isDefault == isDefault_) {
-        return;
-    }
-    isDefault_ = isDefault;
-    Notify(ControlChange::Style);
+    Update(isDefault_, isDefault, ControlChange::Style);
 }
 
 void CommandButton::SetCancel(bool isCancel) {
-    if (isCancel == isCancel_) {
-        return;
-    }
-    isCancel_ = isCancel;
-    Notify(ControlChange::Style);
+    Update(isCancel_, isCancel, ControlChange::Style);
 }
 
 void CommandButton::UserPress() {

@@ -22,51 +22,27 @@ std::u16string Control::DisplayName() const {
 }
 
 void Control::SetCaption(std::u16string caption) {
-    if (caption == caption_) {
-        return;
-    }
-    caption_ = std::move(caption);
-    Notify(ControlChange::Caption);
+    Update(caption_, std::move(caption), ControlChange::Caption);
 }
 
 void Control::SetGeometry(const Rect& geometry) {
-    if (geometry == geometry_) {
-        return;
-    }
-    geometry_ = geometry;
-    Notify(ControlChange::Geometry);
+    Update(geometry_, geometry, ControlChange::Geometry);
 }
 
 void Control::SetVisible(bool visible) {
-    if (visible == visible_) {
-        return;
-    }
-    visible_ = visible;
-    Notify(ControlChange::Visible);
+    Update(visible_, visible, ControlChange::Visible);
 }
 
 void Control::SetEnabled(bool enabled) {
-    if (enabled == enabled_) {
-        return;
-    }
-    enabled_ = enabled;
-    Notify(ControlChange::Enabled);
+    Update(enabled_, enabled, ControlChange::Enabled);
 }
 
 void Control::SetContainer(Frame* frame) {
-    if (frame == container_) {
-        return;
-    }
-    container_ = frame;
-    Notify(ControlChange::Container);
+    Update(container_, frame, ControlChange::Container);
 }
 
 void Control::SetFont(FontSpec font) {
-    if (font == font_) {
-        return;
-    }
-    font_ = std::move(font);
-    Notify(ControlChange::Font);
+    Update(font_, std::move(font), ControlChange::Font);
 }
 
 bool Control::CanTakeInput() const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "ui/controls/font_spec.h"
 #include "ui/controls/geometry.h"
@@ -81,6 +82,15 @@ class Control {
   protected:
     Control(Form& form, ControlKind kind, std::u16string name, int16_t index);
     void Notify(ControlChange change);
+    // Stores `value` in `field` and notifies `change`, only when the value is a new one.
+    template <class T>
+    void Update(T& field, T value, ControlChange change) {
+        if (value == field) {
+            return;
+        }
+        field = std::move(value);
+        Notify(change);
+    }
 
   private:
     friend class Form;

@@ -2,11 +2,28 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "ui/controls/command_button.h"
 #include "ui/controls/menu_item.h"
 
 namespace kavrel {
+
+namespace {
+
+// The first command button among `controls` for which `flag` is true; nullptr when none.
+CommandButton* FirstButtonWhere(const std::vector<Control*>& controls,
+                                bool (CommandButton::*flag)() const) {
+    for (Control* control : controls) {
+        auto* button = dynamic_cast<CommandButton*>(control);
+        if (button != nullptr && (button->*flag)()) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 Form::Form(std::u16string name) : name_(std::move(name)) {}
 
@@ -89,23 +106,11 @@ bool Form::SetFocus(Control& control) {
 }
 
 CommandButton* Form::DefaultButton() const {
-    for (Control* control : pointers_) {
-        auto* button = dynamic_cast<CommandButton*>(control);
-        if (button != nullptr && button->IsDefault()) {
-            return button;
-        }
-    }
-    return nullptr;
+    return FirstButtonWhere(pointers_, &CommandButton::IsDefault);
 }
 
 CommandButton* Form::CancelButton() const {
-    for (Control* control : pointers_) {
-        auto* button = dynamic_cast<CommandButton*>(control);
-        if (button != nullptr && button->IsCancel()) {
-            return button;
-        }
-    }
-    return nullptr;
+    return FirstButtonWhere(pointers_, &CommandButton::IsCancel);
 }
 
 void Form::Load() {

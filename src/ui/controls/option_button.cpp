@@ -46,11 +46,7 @@ std::vector<OptionButton*> OptionButton::Group() const {
 }
 
 void OptionButton::Store(bool value) {
-    if (value == value_) {
-        return;
-    }
-    value_ = value;
-    Notify(ControlChange::Value);
+    Update(value_, value, ControlChange::Value);
 }
 
 }  // namespace kavrel

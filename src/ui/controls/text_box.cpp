@@ -8,11 +8,7 @@ TextBox::TextBox(Form& form, std::u16string name, int16_t index)
     : Control(form, ControlKind::TextBox, std::move(name), index) {}
 
 void TextBox::SetText(std::u16string text) {
-    if (text == text_) {
-        return;
-    }
-    text_ = std::move(text);
-    Notify(ControlChange::Text);
+    Update(text_, std::move(text), ControlChange::Text);
 }
 
 void TextBox::UserType(std::u16string text) {
@@ -29,27 +25,15 @@ void TextBox::UserKeyDown(int16_t keyCode, int16_t shift) {
 }
 
 void TextBox::SetMultiLine(bool multiLine) {
-    if (multiLine == multiLine_) {
-        return;
-    }
-    multiLine_ = multiLine;
-    Notify(ControlChange::Style);
+    Update(multiLine_, multiLine, ControlChange::Style);
 }
 
 void TextBox::SetScrollBars(ScrollBars scrollBars) {
-    if (scrollBars == scrollBars_) {
-        return;
-    }
-    scrollBars_ = scrollBars;
-    Notify(ControlChange::Style);
+    Update(scrollBars_, scrollBars, ControlChange::Style);
 }
 
 void TextBox::SetLocked(bool locked) {
-    if (locked == locked_) {
-        return;
-    }
-    locked_ = locked;
-    Notify(ControlChange::Style);
+    Update(locked_, locked, ControlChange::Style);
 }
 
 }  // namespace kavrel
