@@ -22,6 +22,14 @@ QStringList ToQtNameFilters(std::u16string_view filter);
 std::unique_ptr<QFileDialog> BuildFileDialog(const FileDialogRequest& request,
                                              QWidget* parent = nullptr);
 
+// Qt sizes the detail columns of its own dialog for short English samples ("128.88 GB",
+// "10/29/81 02:02PM"); Japanese sizes ("1023 バイト"), type names and dates are wider and were cut
+// to "14…イト". Each of the size, type and date columns gets at least the width of the longest
+// text of its kind (a wider column, as the user may have left it, stays), and the dialog grows by
+// what they take beyond Qt's samples, up to the screen's width. BuildFileDialog does this; a
+// desktop's own dialog is left alone.
+void WidenDetailColumns(QFileDialog& dialog);
+
 // The path an accepted dialog returns: its first selected file with the default extension added
 // when the name has none; empty when nothing was selected.
 std::optional<std::u16string> ChosenPath(const QFileDialog& dialog,

@@ -2,15 +2,23 @@
 // text conversion, checked on the objects they build (nothing is shown).
 #include <gtest/gtest.h>
 
+#include <QAbstractFileIconProvider>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
+#include <QHeaderView>
+#include <QLocale>
+#include <QMimeDatabase>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "qt/app_translations.h"
@@ -81,6 +89,41 @@ TEST(MessageBoxFactory, QtButtonTextsAreJapanese) {
     const auto box = BuildMessageBox(request);
     EXPECT_NE(box->button(QMessageBox::Yes)->text(), QStringLiteral("&Yes"));
     EXPECT_TRUE(box->button(QMessageBox::Yes)->text().contains(QStringLiteral("はい")));
+}
+
+TEST(FileDialogSetup, DetailColumnsHoldJapaneseSizesTypesAndDates) {
+    ASSERT_TRUE(InstallJapaneseQtTranslations(*QCoreApplication::instance()));
+    const QFileInfo folder(QDir::tempPath());
+    EXPECT_EQ(QAbstractFileIconProvider().type(folder), QStringLiteral("フォルダ"));
+
+    FileDialogRequest open;
+    open.mode = FileDialogMode::Open;
+    const auto dialog = BuildFileDialog(open);
+    auto* details = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(details, nullptr);
+    // Columns as narrow as Qt's English samples make them, and one the user widened.
+    QHeaderView* header = details->header();
+    header->resizeSection(1, 40);
+    header->resizeSection(2, 40);
+    header->resizeSection(3, 600);
+    const int widthBefore = dialog->width();
+    WidenDetailColumns(*dialog);
+
+    const QFontMetrics metrics(details->font());
+    const QLocale system = QLocale::system();
+    const QDateTime late(QDate(2000, 12, 28), QTime(23, 59, 59));
+    const std::vector<std::pair<int, QString>> widest = {
+        {1, system.formattedDataSize(1023)},
+        {2, QMimeDatabase().mimeTypeForName(QStringLiteral("text/plain")).comment()},
+        {3, system.toString(late, QLocale::ShortFormat)},
+    };
+    for (const auto& [column, text] : widest) {
+        EXPECT_GT(header->sectionSize(column), metrics.horizontalAdvance(text))
+            << "column " << column << ": " << text.toStdString();
+    }
+    EXPECT_EQ(header->sectionSize(3), 600);
+    // The dialog grows for the columns (as far as the screen allows), never shrinks.
+    EXPECT_GE(dialog->width(), widthBefore);
 }
 
 TEST(FileDialogSetup, FiltersKeepTheirLabelsAndMatchEitherCase) {
