@@ -7,6 +7,40 @@
 
 namespace kavrel {
 
+namespace {
+
+// fontconfig lists a family under its name in the user's language where the font has one, so
+// under a Japanese locale the database holds "IPAゴシック", not "IPAGothic".
+struct FamilyAlias {
+    const char16_t* name;
+    const char16_t* localName;
+};
+constexpr FamilyAlias kFamilyAliases[] = {
+    {u"MS Gothic", u"ＭＳ ゴシック"}, {u"MS PGothic", u"ＭＳ Ｐゴシック"},
+    {u"IPAGothic", u"IPAゴシック"},   {u"IPAPGothic", u"IPA Pゴシック"},
+    {u"VL Gothic", u"VL ゴシック"},   {u"VL PGothic", u"VL Pゴシック"},
+};
+
+// The family name as the database lists it, or an empty string when it is not installed.
+QString InstalledName(const QString& family, const QStringList& installedFamilies) {
+    if (installedFamilies.contains(family, Qt::CaseInsensitive)) {
+        return family;
+    }
+    for (const FamilyAlias& alias : kFamilyAliases) {
+        const QString name = QString::fromUtf16(alias.name);
+        const QString localName = QString::fromUtf16(alias.localName);
+        const QString other = family.compare(name, Qt::CaseInsensitive) == 0        ? localName
+                              : family.compare(localName, Qt::CaseInsensitive) == 0 ? name
+                                                                                    : QString();
+        if (!other.isEmpty() && installedFamilies.contains(other, Qt::CaseInsensitive)) {
+            return other;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
 QFont ResolveFont(const FontSpec& spec) {
     if (spec.IsSystemDefault()) {
         return QApplication::font();
@@ -21,8 +55,8 @@ QFont ResolveFont(const FontSpec& spec, const QStringList& installedFamilies) {
     QFont font = spec.fixedPitch ? QFontDatabase::systemFont(QFontDatabase::FixedFont)
                                  : QApplication::font();
     for (const std::u16string& family : spec.families) {
-        const QString name = ToQString(family);
-        if (installedFamilies.contains(name, Qt::CaseInsensitive)) {
+        const QString name = InstalledName(ToQString(family), installedFamilies);
+        if (!name.isEmpty()) {
             font = QFont(name);
             break;
         }

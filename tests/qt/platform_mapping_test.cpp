@@ -212,6 +212,9 @@ TEST(FontResolver, TakesTheFirstInstalledFamilyAtTheRequestedSize) {
     EXPECT_DOUBLE_EQ(font.pointSizeF(), 9.0);
     font = ResolveFont(spec, {QStringLiteral("MS Gothic"), QStringLiteral("IPAGothic")});
     EXPECT_EQ(font.family(), QStringLiteral("MS Gothic"));
+    // Under a Japanese locale the database lists the families by their Japanese names.
+    font = ResolveFont(spec, {QStringLiteral("VL ゴシック"), QStringLiteral("IPAゴシック")});
+    EXPECT_EQ(font.family(), QStringLiteral("IPAゴシック"));
     // None installed: the system's fixed font, still at the requested size.
     font = ResolveFont(FontSpec::JapaneseFixed(9.75), {});
     EXPECT_EQ(font.family(), QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
