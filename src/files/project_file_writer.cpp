@@ -5,6 +5,7 @@
 
 #include "files/atomic_file.h"
 #include "files/cp932.h"
+#include "files/name_check.h"
 #include "model/blank_trim.h"
 #include "model/unicode.h"
 
@@ -12,43 +13,9 @@ namespace kavrel {
 
 namespace {
 
-// What keeps `name` from surviving the file, as the end of a sentence that starts with the
-// name; empty when it survives.
-std::u16string NameProblem(std::u16string_view name) {
-    if (name.find(u',') != std::u16string_view::npos) {
-        return u"に「,」が含まれています。";
-    }
-    if (name.find_first_of(u"\r\n") != std::u16string_view::npos) {
-        return u"に改行が含まれています。";
-    }
-    const auto encoded = EncodeCp932(name);
-    if (const auto* bad = std::get_if<Cp932Unencodable>(&encoded)) {
-        std::u16string character;
-        if (bad->character >= 0x10000 && bad->offset + 1 < name.size()) {
-            character = name.substr(bad->offset, 2);
-        } else {
-            character = name.substr(bad->offset, 1);
-        }
-        return u"の文字「" + character + u"」（" + CodePointText(bad->character) +
-               u"）はファイルに保存できません。";
-    }
-    return {};
-}
-
-// `label` is only built when the name fails, so checking stays cheap for large documents.
-template <typename Label>
-std::optional<FileError> CheckName(const Label& label, std::u16string_view written,
-                                   const std::u16string& original) {
-    std::u16string problem = NameProblem(written);
-    if (problem.empty()) {
-        return std::nullopt;
-    }
-    return FileError{FileErrorKind::NameNotStorable,
-                     {},
-                     0,
-                     std::u16string(label()) + u"「" + original + u"」" + problem,
-                     original};
-}
+// A chip, pin or net name the project file cannot hold: its separator, a line break, or a
+// character outside code page 932.
+constexpr std::u16string_view kProjectSeparators = u",\r\n";
 
 FileError NameRefusal(std::u16string_view reason, const std::u16string& original) {
     return FileError{FileErrorKind::NameNotStorable, {}, 0, std::u16string(reason), original};
@@ -89,7 +56,8 @@ std::optional<FileError> FindUnstorableName(const Document& document) {
             return NameRefusal(u"空白だけのネット名「" + net.Name + u"」は保存できません。",
                                net.Name);
         }
-        if (auto error = CheckName([] { return u"ネット名"; }, written, net.Name)) {
+        if (auto error =
+                CheckName([] { return u"ネット名"; }, written, net.Name, kProjectSeparators)) {
             return error;
         }
         const auto [twin, added] = writtenNetNames.emplace(written, &net.Name);
@@ -103,18 +71,20 @@ std::optional<FileError> FindUnstorableName(const Document& document) {
         if (chip.Name.empty()) {
             return NameRefusal(u"名前のない部品は保存できません。", chip.Name);
         }
-        if (auto error = CheckName([] { return u"部品名"; }, chip.Name, chip.Name)) {
+        if (auto error =
+                CheckName([] { return u"部品名"; }, chip.Name, chip.Name, kProjectSeparators)) {
             return error;
         }
         for (const ChipPin& pin : chip.Pins) {
             const auto pinLabel = [&] { return u"部品「" + chip.Name + u"」のピン名"; };
-            if (auto error = CheckName(pinLabel, pin.Name, pin.Name)) {
+            if (auto error = CheckName(pinLabel, pin.Name, pin.Name, kProjectSeparators)) {
                 return error;
             }
             const auto netLabel = [&] {
                 return u"部品「" + chip.Name + u"」のピン「" + pin.Name + u"」のネット名";
             };
-            if (auto error = CheckName(netLabel, TrimBlanks(pin.NetName), pin.NetName)) {
+            if (auto error =
+                    CheckName(netLabel, TrimBlanks(pin.NetName), pin.NetName, kProjectSeparators)) {
                 return error;
             }
         }

@@ -5,57 +5,13 @@
 #include <variant>
 
 #include "files/cp932.h"
+#include "files/name_check.h"
 
 namespace kavrel {
 
 namespace {
 
 constexpr std::u16string_view kNoConnectionNet = u"NC";
-constexpr std::u16string_view kLineBreaks = u"\r\n";
-
-// The character at `offset` of `text`, a surrogate pair whole.
-std::u16string CharacterAt(std::u16string_view text, size_t offset, char32_t character) {
-    const size_t length = character >= 0x10000 && offset + 1 < text.size() ? 2 : 1;
-    return std::u16string(text.substr(offset, length));
-}
-
-std::u16string UnencodableProblem(std::u16string_view text, const Cp932Unencodable& bad) {
-    return u"の文字「" + CharacterAt(text, bad.offset, bad.character) + u"」（" +
-           CodePointText(bad.character) + u"）はファイルに保存できません。";
-}
-
-// What keeps `name` out of the files, as the end of a sentence that starts with the name; empty
-// when it is fine. `forbidden` are the separators the name must not contain.
-std::u16string NameProblem(std::u16string_view name, std::u16string_view forbidden) {
-    const size_t separator = name.find_first_of(forbidden);
-    if (separator != std::u16string_view::npos) {
-        if (kLineBreaks.find(name[separator]) != std::u16string_view::npos) {
-            return u"に改行が含まれています。";
-        }
-        return u"に「" + std::u16string(1, name[separator]) + u"」が含まれています。";
-    }
-    // Code page 932 holds every ASCII character; most names are ASCII and skip the converter.
-    if (std::all_of(name.begin(), name.end(), [](char16_t c) { return c < 0x80; })) {
-        return {};
-    }
-    const auto encoded = EncodeCp932(name);
-    if (const auto* bad = std::get_if<Cp932Unencodable>(&encoded)) {
-        return UnencodableProblem(name, *bad);
-    }
-    return {};
-}
-
-// `label` is built only when the name fails, so the check stays cheap for large documents.
-template <typename Label>
-std::optional<FileError> CheckName(const Label& label, const std::u16string& name,
-                                   std::u16string_view forbidden) {
-    const std::u16string problem = NameProblem(name, forbidden);
-    if (problem.empty()) {
-        return std::nullopt;
-    }
-    return FileError{
-        FileErrorKind::NameNotStorable, {}, 0, label() + u"「" + name + u"」" + problem, name};
-}
 
 }  // namespace
 
@@ -73,8 +29,7 @@ std::optional<FileError> FindUnexportableName(const Document& document) {
             continue;
         }
         writtenNets.insert(net.Name);
-        if (auto error =
-                CheckName([] { return std::u16string(u"ネット名"); }, net.Name, u",[]\r\n")) {
+        if (auto error = CheckName([] { return u"ネット名"; }, net.Name, net.Name, u",[]\r\n")) {
             return error;
         }
     }
@@ -87,14 +42,14 @@ std::optional<FileError> FindUnexportableName(const Document& document) {
             }
             if (!chipChecked) {
                 // A "-" would move the split of the pin reference, "[" or "]" the record's.
-                if (auto error = CheckName([] { return std::u16string(u"部品名"); }, chip.Name,
-                                           u"-,[]\r\n")) {
+                if (auto error =
+                        CheckName([] { return u"部品名"; }, chip.Name, chip.Name, u"-,[]\r\n")) {
                     return error;
                 }
                 chipChecked = true;
             }
             const auto pinLabel = [&] { return u"部品「" + chip.Name + u"」のピン名"; };
-            if (auto error = CheckName(pinLabel, pin.Name, u",[]\r\n")) {
+            if (auto error = CheckName(pinLabel, pin.Name, pin.Name, u",[]\r\n")) {
                 return error;
             }
         }

@@ -1,0 +1,29 @@
+#include "files/name_check.h"
+
+#include <variant>
+
+namespace kavrel {
+
+std::u16string NameProblem(std::u16string_view name, std::u16string_view forbidden) {
+    const size_t separator = name.find_first_of(forbidden);
+    if (separator != std::u16string_view::npos) {
+        if (name[separator] == u'\r' || name[separator] == u'\n') {
+            return u"に改行が含まれています。";
+        }
+        return u"に「" + std::u16string(1, name[separator]) + u"」が含まれています。";
+    }
+    const auto encoded = EncodeCp932(name);  // ASCII names skip the converter
+    if (const auto* bad = std::get_if<Cp932Unencodable>(&encoded)) {
+        return UnencodableProblem(name, *bad);
+    }
+    return {};
+}
+
+std::u16string UnencodableProblem(std::u16string_view text, const Cp932Unencodable& bad) {
+    // A character outside the basic plane is shown whole, both halves of its surrogate pair.
+    const size_t length = bad.character >= 0x10000 && bad.offset + 1 < text.size() ? 2 : 1;
+    return u"の文字「" + std::u16string(text.substr(bad.offset, length)) + u"」（" +
+           CodePointText(bad.character) + u"）はファイルに保存できません。";
+}
+
+}  // namespace kavrel

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "files/cp932.h"
+#include "files/file_error.h"
+
+namespace kavrel {
+
+// What keeps `name` out of a file, as the end of a sentence that starts with 「name」: the first
+// of the `forbidden` separators it contains (a CR or LF is named a line break), or a character
+// code page 932 cannot hold. Empty when the name survives the file.
+std::u16string NameProblem(std::u16string_view name, std::u16string_view forbidden);
+
+// The end of such a sentence for a character of `text` that code page 932 cannot hold.
+std::u16string UnencodableProblem(std::u16string_view text, const Cp932Unencodable& bad);
+
+// A NameNotStorable error "<label>「<shown>」<problem>" when `checked` (the name as the file would
+// hold it) does not survive; `label` is called only then, so checking stays cheap.
+template <typename Label>
+std::optional<FileError> CheckName(const Label& label, std::u16string_view checked,
+                                   const std::u16string& shown, std::u16string_view forbidden) {
+    std::u16string problem = NameProblem(checked, forbidden);
+    if (problem.empty()) {
+        return std::nullopt;
+    }
+    return FileError{FileErrorKind::NameNotStorable,
+                     {},
+                     0,
+                     std::u16string(label()) + u"「" + shown + u"」" + problem,
+                     shown};
+}
+
+}  // namespace kavrel
