@@ -13,7 +13,9 @@ bool NameTaken(const Document& document, std::u16string_view name) {
     return FindNetByName(document, name) != 0;
 }
 
-void RenamePins(Document& document, std::u16string_view oldName, std::u16string_view newName) {
+// Moves every pin on net `oldName` to `newName` (empty: unconnected).
+void ReplacePinNetNames(Document& document, std::u16string_view oldName,
+                        std::u16string_view newName) {
     for (Chip& chip : document.Chips) {
         for (ChipPin& pin : chip.Pins) {
             if (pin.NetName == oldName) {
@@ -98,7 +100,7 @@ int16_t RenameNet(Document& document, const EntryRef& net, std::u16string_view n
     Net& renamed = document.NetAt(to);
     renamed.Name = newName;
     renamed.AutoNamed = false;
-    RenamePins(document, oldName, newName);
+    ReplacePinNetNames(document, oldName, newName);
     return static_cast<int16_t>(to);
 }
 
@@ -144,13 +146,7 @@ int16_t ClearConnections(Document& document, int16_t scope, const EntryRef& targ
         return 1;
     }
     const std::u16string netName = document.NetAt(resolved.Position).Name;
-    for (Chip& chip : document.Chips) {
-        for (ChipPin& pin : chip.Pins) {
-            if (pin.NetName == netName) {
-                pin.NetName.clear();
-            }
-        }
-    }
+    ReplacePinNetNames(document, netName, {});
     return 2;
 }
 

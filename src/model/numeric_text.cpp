@@ -5,27 +5,15 @@
 #include <limits>
 #include <string>
 
+#include "model/blank_trim.h"
+
 namespace kavrel {
 
-namespace {
-
-bool IsAsciiDigit(char16_t c) {
-    return c >= u'0' && c <= u'9';
-}
-
-}  // namespace
-
 std::optional<double> ReadNumber(std::u16string_view text) {
-    size_t begin = 0;
-    size_t end = text.size();
-    while (begin < end && text[begin] == u' ') {
-        ++begin;
-    }
-    while (end > begin && text[end - 1] == u' ') {
-        --end;
-    }
+    text = TrimBlanks(text);
+    const size_t end = text.size();
     std::string ascii;
-    size_t i = begin;
+    size_t i = 0;
     if (i < end && (text[i] == u'+' || text[i] == u'-')) {
         ascii.push_back(static_cast<char>(text[i]));
         ++i;

@@ -6,6 +6,11 @@
 
 namespace kavrel {
 
+// The digits of names and numbers: ASCII 0-9 only.
+constexpr bool IsAsciiDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
+
 // The one rule for "reads as a number" used everywhere (entry references, number boxes, numeric
 // pin names): optional blanks (U+0020), an optional sign, ASCII digits with an optional decimal
 // part ("12", " 3", "-1", "2.5", ".5"), optional blanks. Nothing else.

@@ -1,14 +1,9 @@
 #include "model/serial_names.h"
 
+#include "model/numeric_text.h"
+#include "model/row_format.h"
+
 namespace kavrel {
-
-namespace {
-
-bool IsAsciiDigit(char16_t c) {
-    return c >= u'0' && c <= u'9';
-}
-
-}  // namespace
 
 TrailingDigits SplitTrailingDigits(std::u16string_view name) {
     size_t split = name.size();
@@ -35,11 +30,7 @@ int64_t DigitValue(std::u16string_view digits, int64_t limit) {
 }
 
 std::u16string ZeroPadded(int64_t number, int32_t width) {
-    std::u16string text;
-    do {
-        text.insert(text.begin(), static_cast<char16_t>(u'0' + number % 10));
-        number /= 10;
-    } while (number > 0);
+    std::u16string text = DecimalText(number);
     if (static_cast<int64_t>(text.size()) < width) {
         text.insert(0, static_cast<size_t>(width) - text.size(), u'0');
     }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "model/numeric_text.h"
+#include "model/serial_names.h"
 
 namespace kavrel {
 
@@ -25,13 +26,7 @@ int64_t FirstFreeNetNumber(const std::vector<Net>& nets) {
 }
 
 std::u16string NumberedNetName(int64_t number) {
-    std::string digits = std::to_string(number);
-    if (digits.size() < 4) {
-        digits.insert(0, 4 - digits.size(), '0');
-    }
-    std::u16string name = u"N";
-    name.append(digits.begin(), digits.end());
-    return name;
+    return u"N" + ZeroPadded(number, 4);
 }
 
 }  // namespace kavrel

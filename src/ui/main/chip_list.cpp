@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/net_pin_count.h"
+#include "model/numeric_text.h"
 #include "ui/main/form_main.h"
 #include "ui/main/row_texts.h"
 
@@ -13,10 +14,6 @@ namespace {
 
 constexpr int16_t kShowAll = 0;
 constexpr int16_t kHideUsedChips = 2;
-
-bool IsAsciiDigit(char16_t c) {
-    return c >= u'0' && c <= u'9';
-}
 
 // The chip kind of a row for the jump buttons: its characters up to the first digit.
 std::u16string_view KindOfRow(std::u16string_view rowText) {
