@@ -139,8 +139,18 @@ void FormMain::optShowUsedPin_Click(int16_t Index) {
 }
 
 void FormMain::cmdChipNoneSelect_Click() {
-    for (int32_t row = 0; row < lstChip.RowCount(); ++row) {
-        lstChip.SetSelected(row, false);
+    // Every unselected row raises the click; the pin list only shows the last of them, so it is
+    // refilled once at the end rather than once per selected row.
+    bool changed = false;
+    {
+        FlagScope busy(ChipListBusy);
+        for (int32_t row = 0; row < lstChip.RowCount(); ++row) {
+            changed = changed || lstChip.IsSelected(row);
+            lstChip.SetSelected(row, false);
+        }
+    }
+    if (changed) {
+        lstChip_Click();
     }
 }
 
