@@ -31,30 +31,21 @@ void FormMain::lstNet_Click() {
     if (row < 0) {
         return;
     }
-    std::vector<ListRow> pinRows;
+    // The summary row lists every connected pin, a net row the pins on its net; a row past the
+    // last net (the list not yet rebuilt after a change) names no net and lists nothing.
+    std::u16string netName;
     if (row == 0) {
-        for (int32_t chip = 1; chip <= document_.ChipCount(); ++chip) {
-            const Chip& record = document_.ChipAt(chip);
-            for (int32_t pin = 1; pin <= record.PinCount(); ++pin) {
-                if (!record.Pins[static_cast<size_t>(pin - 1)].NetName.empty()) {
-                    pinRows.push_back(NetPinRow(document_, chip, pin));
-                }
-            }
-        }
-        lstNetPin.ReplaceRows(std::move(pinRows));
-        txtNetName.SetText(std::u16string(kAllNetsCaption));
-        return;
+        netName = kAllNetsCaption;
+    } else if (row <= document_.NetCount()) {
+        netName = document_.NetAt(row).Name;
     }
-    // A row past the last net (the list not yet rebuilt after a change) names no net.
-    const std::u16string netName =
-        row <= document_.NetCount() ? document_.NetAt(row).Name : std::u16string();
-    if (!netName.empty()) {
-        for (int32_t chip = 1; chip <= document_.ChipCount(); ++chip) {
-            const Chip& record = document_.ChipAt(chip);
-            for (int32_t pin = 1; pin <= record.PinCount(); ++pin) {
-                if (record.Pins[static_cast<size_t>(pin - 1)].NetName == netName) {
-                    pinRows.push_back(NetPinRow(document_, chip, pin));
-                }
+    std::vector<ListRow> pinRows;
+    for (int32_t chip = 1; chip <= document_.ChipCount(); ++chip) {
+        const Chip& record = document_.ChipAt(chip);
+        for (int32_t pin = 1; pin <= record.PinCount(); ++pin) {
+            const std::u16string& pinNet = record.Pins[static_cast<size_t>(pin - 1)].NetName;
+            if (row == 0 ? !pinNet.empty() : (!netName.empty() && pinNet == netName)) {
+                pinRows.push_back(NetPinRow(document_, chip, pin));
             }
         }
     }

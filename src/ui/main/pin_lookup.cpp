@@ -89,11 +89,8 @@ void FormMain::cmdShowPinChip_Click() {
         return;
     }
     // The chip has no row while the view option hides it; then nothing moves.
-    for (int32_t chipRow = 1; chipRow < lstChip.RowCount(); ++chipRow) {
-        if (lstChip.ItemData(chipRow) == chip) {
-            lstChip.SetCurrent(chipRow);
-            return;
-        }
+    if (const int32_t chipRow = ChipRowOf(chip); chipRow > 0) {
+        lstChip.SetCurrent(chipRow);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/main/row_texts.h"
 
 #include "model/blank_trim.h"
+#include "model/numeric_text.h"
 #include "model/row_format.h"
 
 namespace kavrel {
@@ -31,7 +32,7 @@ bool IsCountField(std::u16string_view field) {
         return false;
     }
     for (size_t i = digitsFrom; i < field.size(); ++i) {
-        if (field[i] < u'0' || field[i] > u'9') {
+        if (!IsAsciiDigit(field[i])) {
             return false;
         }
     }
