@@ -2,12 +2,17 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kavrel {
 
 // Both tables hold at most this many entries. The limit is checked, never allocated.
 inline constexpr int32_t kTableCapacity = 10000;
+
+// The no-connection net: pins meant to stay unconnected. An ordinary net that sorts last and is
+// written to the NC pin file instead of the netlist.
+inline constexpr std::u16string_view kNoConnectionNet = u"NC";
 
 struct ChipPin {
     std::u16string Name;

@@ -7,8 +7,6 @@ namespace kavrel {
 
 namespace {
 
-constexpr std::u16string_view kNoConnectionNet = u"NC";
-
 bool NameTaken(const Document& document, std::u16string_view name) {
     return FindNetByName(document, name) != 0;
 }

@@ -9,12 +9,6 @@
 
 namespace kavrel {
 
-namespace {
-
-constexpr std::u16string_view kNoConnectionNet = u"NC";
-
-}  // namespace
-
 std::optional<FileError> FindUnexportableName(const Document& document) {
     std::unordered_set<std::u16string_view> namedByPins;
     for (const Chip& chip : document.Chips) {

@@ -8,10 +8,10 @@
 namespace kavrel {
 
 std::optional<std::u16string> BuildNcpText(const Document& document, NetlistForm form) {
-    RecordWriter record(u"NC", form);
+    RecordWriter record(kNoConnectionNet, form);
     for (const Chip& chip : document.Chips) {
         for (const ChipPin& pin : chip.Pins) {
-            if (pin.NetName.empty() || pin.NetName == u"NC") {
+            if (pin.NetName.empty() || pin.NetName == kNoConnectionNet) {
                 record.AddPin(chip.Name, pin.Name);
             }
         }

@@ -10,8 +10,6 @@ namespace kavrel {
 
 namespace {
 
-constexpr std::u16string_view kNoConnectionNet = u"NC";
-
 struct PinReference {
     std::u16string_view chipName;
     std::u16string_view pinName;

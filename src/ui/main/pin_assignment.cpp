@@ -19,7 +19,6 @@ constexpr int16_t kToNewNet = 0;
 constexpr int16_t kToSelectedNet = 1;
 constexpr int16_t kToNoConnectionNet = 2;
 
-constexpr std::u16string_view kNoConnectionNet = u"NC";
 constexpr std::u16string_view kNetTableFull = u"ネットの登録数が限界です。";
 constexpr std::u16string_view kBadNetName = u"ネット名が不適切です";
 
