@@ -2,20 +2,15 @@
 
 #include <string>
 
+#include "model/row_format.h"
+#include "model/serial_names.h"
+
 namespace kavrel::bench {
 
 namespace {
 
-std::u16string Ascii(const std::string& text) {
-    return {text.begin(), text.end()};
-}
-
 std::u16string NetName(int32_t number) {
-    std::string digits = std::to_string(number);
-    while (digits.size() < 4) {
-        digits.insert(digits.begin(), '0');
-    }
-    return Ascii("N" + digits);
+    return u"N" + ZeroPadded(number, 4);
 }
 
 }  // namespace
@@ -29,14 +24,14 @@ Document LargeDocument(int32_t chips, int32_t pinsPerChip, int32_t nets) {
     document.Chips.reserve(static_cast<size_t>(chips));
     int64_t wire = 0;
     for (int32_t c = 1; c <= chips; ++c) {
-        Chip chip{Ascii("U" + std::to_string(c)), {}, false};
+        Chip chip{u"U" + DecimalText(c), {}, false};
         chip.Pins.reserve(static_cast<size_t>(pinsPerChip));
         for (int32_t p = 1; p <= pinsPerChip; ++p) {
             std::u16string net;
             if (p < pinsPerChip && nets > 0) {
                 net = NetName(static_cast<int32_t>(wire++ % nets) + 1);
             }
-            chip.Pins.push_back(ChipPin{Ascii(std::to_string(p)), std::move(net)});
+            chip.Pins.push_back(ChipPin{DecimalText(p), std::move(net)});
         }
         document.Chips.push_back(std::move(chip));
     }

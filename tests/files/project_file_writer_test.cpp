@@ -21,18 +21,15 @@ TEST(ProjectFileWriter, Shapes) {
         Document document;
         std::string bytes;
     };
-    Document netsOnly;
-    netsOnly.Nets = {MakeNet("GND"), MakeNet("VCC")};
-    Document chipsOnly;
-    chipsOnly.Chips = {MakeChip("U1", {{"1", ""}, {"2", ""}}), MakeChip("J1", {})};
-    Document trimmed;
-    trimmed.Nets = {MakeNet(" VCC  "), MakeNet("A B")};
-    trimmed.Chips = {MakeChip(" U1 ", {{" 1", " VCC  "}, {"2", "A B"}})};
     const std::vector<Case> cases = {
         {"empty document", Document{}, "\r\n"},
-        {"nets but no chips", netsOnly, "GND,VCC\r\n"},
-        {"chips but no nets, chip without pins", chipsOnly, "\r\nU1,1,,2,\r\nJ1\r\n"},
-        {"net names trimmed of blanks, chip and pin names as they are", trimmed,
+        {"nets but no chips", Doc({MakeNet("GND"), MakeNet("VCC")}, {}), "GND,VCC\r\n"},
+        {"chips but no nets, chip without pins",
+         Doc({}, {MakeChip("U1", {{"1", ""}, {"2", ""}}), MakeChip("J1", {})}),
+         "\r\nU1,1,,2,\r\nJ1\r\n"},
+        {"net names trimmed of blanks, chip and pin names as they are",
+         Doc({MakeNet(" VCC  "), MakeNet("A B")},
+             {MakeChip(" U1 ", {{" 1", " VCC  "}, {"2", "A B"}})}),
          "VCC,A B\r\n U1 , 1,VCC,2,A B\r\n"},
     };
     for (const Case& c : cases) {
@@ -54,35 +51,29 @@ TEST(ProjectFileWriter, RefusesTheFirstNameTheFileCannotHold) {
         std::string name;
         std::string reason;
     };
-    auto withNets = [](std::vector<Net> nets, std::vector<Chip> chips) {
-        Document document;
-        document.Nets = std::move(nets);
-        document.Chips = std::move(chips);
-        return document;
-    };
     const std::vector<Case> cases = {
-        {"comma in a net name", withNets({MakeNet("A"), MakeNet("B,C"), MakeNet("D,E")}, {}), "B,C",
+        {"comma in a net name", Doc({MakeNet("A"), MakeNet("B,C"), MakeNet("D,E")}, {}), "B,C",
          "ネット名「B,C」に「,」が含まれています。"},
-        {"CR in a chip name", withNets({}, {MakeChip("U\r1", {})}), "U\r1",
+        {"CR in a chip name", Doc({}, {MakeChip("U\r1", {})}), "U\r1",
          "部品名「U\r1」に改行が含まれています。"},
-        {"LF in a pin name", withNets({}, {MakeChip("U1", {{"1\n", ""}})}), "1\n",
+        {"LF in a pin name", Doc({}, {MakeChip("U1", {{"1\n", ""}})}), "1\n",
          "部品「U1」のピン名「1\n」に改行が含まれています。"},
-        {"comma in a pin's net field", withNets({}, {MakeChip("U1", {{"1", "X"}, {"2", "Y,Z"}})}),
-         "Y,Z", "部品「U1」のピン「2」のネット名「Y,Z」に「,」が含まれています。"},
-        {"character outside code page 932", withNets({MakeNet("café")}, {}), "café",
+        {"comma in a pin's net field", Doc({}, {MakeChip("U1", {{"1", "X"}, {"2", "Y,Z"}})}), "Y,Z",
+         "部品「U1」のピン「2」のネット名「Y,Z」に「,」が含まれています。"},
+        {"character outside code page 932", Doc({MakeNet("café")}, {}), "café",
          "ネット名「café」の文字「é」（U+00E9）はファイルに保存できません。"},
         {"emoji in a chip name after a good chip",
-         withNets({MakeNet("GND")}, {MakeChip("U1", {{"1", "GND"}}), MakeChip("LED😀", {})}), "LED😀",
+         Doc({MakeNet("GND")}, {MakeChip("U1", {{"1", "GND"}}), MakeChip("LED😀", {})}), "LED😀",
          "部品名「LED😀」の文字「😀」（U+1F600）はファイルに保存できません。"},
-        {"net name of blanks only", withNets({MakeNet("  ")}, {}), "  ",
+        {"net name of blanks only", Doc({MakeNet("  ")}, {}), "  ",
          "空白だけのネット名「  」は保存できません。"},
         {"two nets that trimming would merge",
-         withNets({MakeNet("VCC"), MakeNet("GND"), MakeNet(" VCC ")}, {}), " VCC ",
+         Doc({MakeNet("VCC"), MakeNet("GND"), MakeNet(" VCC ")}, {}), " VCC ",
          "ネット名「VCC」と「 VCC 」は、前後の空白を除くと同じ名前になるため保存できません。"},
-        {"empty chip name", withNets({}, {MakeChip("", {{"1", ""}})}), "",
+        {"empty chip name", Doc({}, {MakeChip("", {{"1", ""}})}), "",
          "名前のない部品は保存できません。"},
         {"nets are checked before chips",
-         withNets({MakeNet("ok"), MakeNet("n,1")}, {MakeChip("c,1", {})}), "n,1",
+         Doc({MakeNet("ok"), MakeNet("n,1")}, {MakeChip("c,1", {})}), "n,1",
          "ネット名「n,1」に「,」が含まれています。"},
     };
     for (const Case& c : cases) {

@@ -25,10 +25,10 @@ struct Answer {
     }
 };
 
-Document ChipsNamed(std::initializer_list<std::u16string> names) {
+Document ChipsNamed(const Names& names, int32_t pinCount = 2) {
     Document document;
     for (const std::u16string& name : names) {
-        document.Chips.push_back(UnconnectedChip(name, 2));
+        document.Chips.push_back(UnconnectedChip(name, pinCount));
     }
     return document;
 }
@@ -124,10 +124,7 @@ TEST(AddChip, SeriesIsOneBlockInSeriesOrder) {
         {{u"R1"}, u"R1A0", 2, 2, {u"R1", u"R1A0", u"R1A1"}},
     };
     for (const Case& c : cases) {
-        Document document;
-        for (const std::u16string& name : c.existing) {
-            document.Chips.push_back(UnconnectedChip(name, 1));
-        }
+        Document document = ChipsNamed(c.existing, 1);
         Answer answer{true};
         EXPECT_EQ(AddChip(document, c.first, 2, c.addCount, answer.Question()),
                   (AddChipResult{1, c.index}))
@@ -202,10 +199,7 @@ TEST(AddChip, ReplacesExactlyTheSeriesNames) {
          {u"A1", u"C2", u"C98", u"C99", u"C100", u"D1"}},
     };
     for (const Case& c : cases) {
-        Document document;
-        for (const std::u16string& name : c.existing) {
-            document.Chips.push_back(UnconnectedChip(name, 1));
-        }
+        Document document = ChipsNamed(c.existing, 1);
         Answer yes{true};
         EXPECT_EQ(AddChip(document, c.first, 1, c.addCount, yes.Question()), c.result) << c.what;
         EXPECT_EQ(ChipNames(document), c.after) << c.what;
@@ -260,7 +254,7 @@ TEST(DeleteChip, CodesAndRemovedRun) {
         {EntryRef::FromText(u""), 1, -3, all},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
-        Document document = ChipsNamed({u"C1", u"C2", u"C3", u"C4"});
+        Document document = ChipsNamed(all);
         document.Nets = NetsNamed({u"GND"});
         EXPECT_EQ(DeleteChip(document, cases[i].chip, cases[i].count), cases[i].result)
             << "case " << i;

@@ -241,9 +241,7 @@ TEST(SortNets, AscendingWithNcLast) {
     };
     for (const auto& [before, after] : cases) {
         Document document;
-        for (const std::u16string& name : before) {
-            document.Nets.push_back({name, false});
-        }
+        document.Nets = NetsNamed(before);
         SortNets(document);
         EXPECT_EQ(NetNames(document), after);
     }

@@ -50,7 +50,7 @@ inline Net NetNamed(std::u16string name) {
     return Net{std::move(name), false};
 }
 
-inline std::vector<Net> NetsNamed(std::initializer_list<std::u16string> names) {
+inline std::vector<Net> NetsNamed(const std::vector<std::u16string>& names) {
     std::vector<Net> nets;
     for (const std::u16string& name : names) {
         nets.push_back(NetNamed(name));

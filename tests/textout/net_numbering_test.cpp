@@ -29,11 +29,7 @@ TEST(FirstFreeNetNumber, OneAboveTheHighestNumberAfterN) {
         {{u"N 7"}, 8},  // the rest reads as a number by the shared rule
     };
     for (const Case& c : cases) {
-        std::vector<Net> nets;
-        for (const std::u16string& name : c.names) {
-            nets.push_back(NetNamed(name));
-        }
-        EXPECT_EQ(FirstFreeNetNumber(nets), c.expected)
+        EXPECT_EQ(FirstFreeNetNumber(NetsNamed(c.names)), c.expected)
             << (c.names.empty() ? "(none)" : std::string(c.names[0].begin(), c.names[0].end()));
     }
 }

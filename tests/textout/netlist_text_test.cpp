@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "document_builder.h"
+#include "model/row_format.h"
 #include "model/unicode.h"
 
 namespace kavrel::test {
@@ -181,17 +182,15 @@ TEST(BuildNetlistText, MatchesThePlainAlgorithmAndTheFormsDifferOnlyInLineBreaks
         return (seed >> 16) % bound;
     };
     for (int c = 0; c < 60; ++c) {
-        const std::string chipDigits = std::to_string(c * 37 % 1000);
-        Chip chip{u"IC" + std::u16string(chipDigits.begin(), chipDigits.end()), {}, false};
+        Chip chip{u"IC" + DecimalText(c * 37 % 1000), {}, false};
         const uint32_t pinCount = 1 + next(24);
         for (uint32_t p = 1; p <= pinCount; ++p) {
-            const std::string pinDigits = std::to_string(p);
             const uint32_t choice = next(9);
             // Mostly real nets, some unconnected pins and some naming a net that does not exist.
             const std::u16string netName = choice < 7 && netNames[choice] != u"UNUSED"
                                                ? netNames[choice]
                                                : (choice == 7 ? u"" : u"GHOST");
-            chip.Pins.push_back({std::u16string(pinDigits.begin(), pinDigits.end()), netName});
+            chip.Pins.push_back({DecimalText(p), netName});
         }
         document.Chips.push_back(std::move(chip));
     }

@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 
-#include <unistd.h>
-
-#include "model/unicode.h"
+#include "support/file_bytes.h"
+#include "support/temp_folder.h"
 #include "ui/controls/file_filter.h"
 #include "ui/controls/form.h"
 #include "ui/controls/scripted_platform.h"
@@ -52,11 +49,9 @@ TEST(ScriptedPlatform, MessageDefaultButton) {
 }
 
 TEST(ScriptedPlatform, FileDialogsTakeQueuedChoices) {
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("kavrel_platform_test_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    const std::u16string existing = Utf8ToUtf16((folder / "board.KVR").string());
-    std::ofstream(folder / "board.KVR") << "x";
+    const test::TempFolder folder;
+    const std::u16string existing = folder.Text("board.KVR");
+    test::WriteBytes(folder / "board.KVR", "x");
 
     ScriptedPlatform platform;
     const auto save = FileDialogRequest::Save(
@@ -77,7 +72,6 @@ TEST(ScriptedPlatform, FileDialogsTakeQueuedChoices) {
     EXPECT_EQ(platform.Errors().size(), 2u);
     EXPECT_EQ(platform.TakeUncheckedDialog()->request, save);
     EXPECT_EQ(platform.UncheckedDialogCount(), 4u);
-    std::filesystem::remove_all(folder);
 }
 
 TEST(ScriptedPlatform, WaitCursorGuardRestoresOnEveryPath) {

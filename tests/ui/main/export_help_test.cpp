@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "model/unicode.h"
+#include "support/file_bytes.h"
 #include "support/main_window_fixture.h"
 #include "support/temp_folder.h"
 
@@ -30,7 +30,7 @@ TEST_F(ExportHelpTest, HelpOpensTheFileInTheProgramFolderOnlyWhenItIsThere) {
     EXPECT_TRUE(platform.ShellOpens().empty());
     std::filesystem::remove(programFolder_ / "help.txt");
 
-    std::ofstream(programFolder_ / "help.txt") << "help";
+    WriteBytes(programFolder_ / "help.txt", "help");
     form.mnHelpIndex.UserChoose();
     ASSERT_EQ(platform.ShellOpens().size(), 1u);
     EXPECT_EQ(platform.ShellOpens()[0], programFolder_.Text("help.txt"));

@@ -5,17 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "ui/controls/scripted_platform.h"
+#include "support/main_window_fixture.h"
 
 namespace kavrel {
 namespace {
 
-class FormMainTest : public ::testing::Test {
-  protected:
-    Document document;
-    ScriptedPlatform platform;
-    FormMain form{document, platform};
-};
+using FormMainTest = test::MainWindowFixture;
 
 TEST_F(FormMainTest, ControlsHaveTheirNamesCaptionsPlacesAndFrames) {
     struct Expected {
