@@ -13,10 +13,6 @@ namespace kavrel {
 
 namespace {
 
-// The outer window is this much larger than its client area: the borders left and right, and the
-// title bar with the borders top and bottom, as the window's design counts them.
-constexpr int32_t kBorderWidth = 120;
-constexpr int32_t kTitleAndBorderHeight = 405;
 // The text keeps at least this height above the panel.
 constexpr int32_t kMinimumTextHeight = 270;
 
@@ -100,13 +96,14 @@ void FormText::Form_Resize() {
     const Rect panel = frmInit2.Geometry();
     // Too small a window grows back to hold the panel and a strip of text. Changing the size runs
     // this step again, which lays out the grown window; the steps below then do the same again.
+    // The smallest window is the panel's width plus its borders (120 twips), and the panel's
+    // height plus the strip plus its title bar and borders (405 twips): in client terms, the
+    // panel's width and the panel's height plus the strip.
     if (ClientWidth() < panel.width) {
-        const int32_t windowWidth = panel.width + kBorderWidth;
-        SetClientSize(windowWidth - kBorderWidth, ClientHeight());
+        SetClientSize(panel.width, ClientHeight());
     }
     if (panel.height + kMinimumTextHeight > ClientHeight()) {
-        const int32_t windowHeight = panel.height + kMinimumTextHeight + kTitleAndBorderHeight;
-        SetClientSize(ClientWidth(), windowHeight - kTitleAndBorderHeight);
+        SetClientSize(ClientWidth(), panel.height + kMinimumTextHeight);
     }
     Rect text = txtNet.Geometry();
     text.width = ClientWidth();
