@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "model/document.h"
+#include "model/unicode.h"
 #include "qt/twips.h"
 #include "qt_test_support.h"
 #include "support/document_builders.h"
@@ -58,7 +59,7 @@ TEST_F(MainWindowViewTest, EveryControlIsBuiltAtItsPixelPlace) {
     for (Control* control : form.Controls()) {
         if (control->Kind() == ControlKind::MenuItem) {
             EXPECT_NE(view.actionFor(static_cast<MenuItem&>(*control)), nullptr)
-                << control->Name().size();
+                << Utf16ToUtf8(control->Name());
             continue;
         }
         QWidget* widget = view.widgetFor(*control);

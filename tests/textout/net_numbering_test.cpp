@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "document_builder.h"
+#include "model/unicode.h"
 
 namespace kavrel::test {
 namespace {
@@ -30,7 +31,7 @@ TEST(FirstFreeNetNumber, OneAboveTheHighestNumberAfterN) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FirstFreeNetNumber(NetsNamed(c.names)), c.expected)
-            << (c.names.empty() ? "(none)" : std::string(c.names[0].begin(), c.names[0].end()));
+            << (c.names.empty() ? "(none)" : Utf16ToUtf8(c.names[0]));
     }
 }
 

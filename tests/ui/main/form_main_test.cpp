@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/unicode.h"
 #include "support/main_window_fixture.h"
 
 namespace kavrel {
@@ -96,7 +97,7 @@ TEST_F(FormMainTest, ControlsHaveTheirNamesCaptionsPlacesAndFrames) {
     };
     for (const Expected& e : table) {
         const Control* control = form.Find(e.name, e.index);
-        ASSERT_NE(control, nullptr) << std::string(e.name, e.name + 3);
+        ASSERT_NE(control, nullptr) << Utf16ToUtf8(e.name);
         EXPECT_EQ(control->Kind(), e.kind);
         EXPECT_EQ(control->Caption(), e.caption);
         EXPECT_EQ(control->Geometry(), e.geometry);
@@ -123,7 +124,7 @@ TEST_F(FormMainTest, ControlsInsideTheFramesFitThem) {
         const Rect& r = control->Geometry();
         EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.Right() <= frame->Geometry().width &&
                     r.Bottom() <= frame->Geometry().height)
-            << std::string(control->Name().begin(), control->Name().end());
+            << Utf16ToUtf8(control->Name());
     }
 }
 
