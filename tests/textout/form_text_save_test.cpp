@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "document_builder.h"
 #include "files/cp932.h"
@@ -23,9 +24,7 @@ class RenameRefusingCalls : public FileSystemCalls {
   public:
     explicit RenameRefusingCalls(std::string suffix) : suffix_(std::move(suffix)) {}
     int Rename(const char* from, const char* to) override {
-        const std::string target = to;
-        if (target.size() >= suffix_.size() &&
-            target.compare(target.size() - suffix_.size(), suffix_.size(), suffix_) == 0) {
+        if (std::string_view(to).ends_with(suffix_)) {
             errno = EACCES;
             return -1;
         }
