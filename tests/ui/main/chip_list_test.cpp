@@ -115,10 +115,7 @@ TEST_F(ChipListTest, RowsFindTheirChipsWhatEverTheNamesLookLike) {
     // and a pin reference longer than 16 characters: the rows still stand for their own chips.
     Document sample;
     sample.Chips = {UnconnectedChip(u"2", 1), UnconnectedChip(u"A B", 1), UnconnectedChip(u"A", 1),
-                    UnconnectedChip(u"LONGCHIPNAME", 1000), UnconnectedChip(u"X", 1)};
-    for (ChipPin& pin : sample.Chips[3].Pins) {
-        pin.NetName = u"N";
-    }
+                    ChipWithPinsOn(u"LONGCHIPNAME", 1000, u"N"), UnconnectedChip(u"X", 1)};
     sample.Chips[3].Pins[999].NetName.clear();
     sample.Chips[4].Pins[0].Name = u"PIN-WITH-A-LONG-NAME";
     sample.Nets = {Net{u"N"}};
@@ -192,12 +189,7 @@ TEST_F(ChipListTest, JumpButtonsFindTheFirstThenTheLastChipOfTheirKind) {
 
 TEST_F(ChipListTest, ChipRowsCountIn32Bits) {
     Document sample;
-    sample.Chips = {UnconnectedChip(u"U1", 30000), UnconnectedChip(u"U2", 30000)};
-    for (Chip& chip : sample.Chips) {
-        for (ChipPin& pin : chip.Pins) {
-            pin.NetName = u"GND";
-        }
-    }
+    sample.Chips = {ChipWithPinsOn(u"U1", 30000, u"GND"), ChipWithPinsOn(u"U2", 30000, u"GND")};
     sample.Nets = {Net{u"GND"}};
     ShowDocument(std::move(sample));
     EXPECT_EQ(form.lstChip.RowText(0), u"全ての部品 60000/60000");
