@@ -1,9 +1,5 @@
 #include "scenarios/runner/case_folders.h"
 
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
-#include <stdexcept>
 #include <system_error>
 
 #include "model/unicode.h"
@@ -13,15 +9,6 @@ namespace kavrel::scenario {
 namespace {
 
 constexpr std::u16string_view kProgramFolderPrefix = u"program-folder/";
-
-std::filesystem::path MakeTemporaryRoot() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kavrel-scenario-XXXXXX");
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot make a temporary folder: " +
-                                 std::string(std::strerror(errno)));
-    }
-    return pattern;
-}
 
 }  // namespace
 
@@ -34,8 +21,7 @@ std::u16string PathText(const std::filesystem::path& path) {
 }
 
 CaseFolders::CaseFolders()
-    : root_(MakeTemporaryRoot()),
-      work_(root_ / "work"),
+    : work_(root_ / "work"),
       program_(root_ / "program"),
       previous_(std::filesystem::current_path()) {
     std::filesystem::create_directory(work_);
@@ -46,16 +32,15 @@ CaseFolders::CaseFolders()
 CaseFolders::~CaseFolders() {
     std::error_code ignored;
     std::filesystem::current_path(previous_, ignored);
-    // A case may leave folders without write permission behind; open them up so that they can
-    // be removed.
-    for (auto it = std::filesystem::recursive_directory_iterator(root_, ignored);
+    // A case may leave folders without write permission behind; open them up so that root_ can
+    // remove them.
+    for (auto it = std::filesystem::recursive_directory_iterator(root_.path(), ignored);
          it != std::filesystem::recursive_directory_iterator(); it.increment(ignored)) {
         if (it->is_directory(ignored)) {
             std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
                                          std::filesystem::perm_options::add, ignored);
         }
     }
-    std::filesystem::remove_all(root_, ignored);
 }
 
 std::filesystem::path CaseFolders::Resolve(std::u16string_view scriptPath) const {

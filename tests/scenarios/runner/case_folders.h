@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "support/temp_folder.h"
+
 namespace kavrel::scenario {
 
 // The folders of one case: a new empty working folder, made the current folder while the case
@@ -26,7 +28,7 @@ class CaseFolders {
     std::u16string ResolveText(std::u16string_view scriptPath) const;
 
   private:
-    std::filesystem::path root_;
+    test::TempFolder root_;
     std::filesystem::path work_;
     std::filesystem::path program_;
     std::filesystem::path previous_;

@@ -1,6 +1,7 @@
 #include "scenarios/runner/headless_driver.h"
 
 #include "scenarios/runner/step_failure.h"
+#include "support/list_rows.h"
 
 namespace kavrel::scenario {
 
@@ -83,12 +84,7 @@ void HeadlessDriver::CloseWindow(Form& window) {
 }
 
 std::vector<std::u16string> HeadlessDriver::Rows(ListBox& list) {
-    std::vector<std::u16string> rows;
-    rows.reserve(list.Rows().size());
-    for (const ListRow& row : list.Rows()) {
-        rows.push_back(row.text);
-    }
-    return rows;
+    return test::RowTexts(list);
 }
 
 bool HeadlessDriver::HasFocus(Control& control) {
