@@ -59,15 +59,6 @@ std::string ReadBytes(const std::filesystem::path& path) {
     return bytes;
 }
 
-void ExpectTextLines(const std::string& what, const std::vector<std::u16string>& expected,
-                     const std::u16string& found) {
-    if (found != JoinLinesCrLf(expected)) {
-        throw StepFailure(
-            what + ": expected these lines, each followed by CR LF:" + DescribeLines(expected) +
-            "\n    found:" + DescribeLines(CrLfLinesForReport(found)));
-    }
-}
-
 }  // namespace
 
 void CaseExecution::ExpectMsg(const ScenarioStep& step) {
@@ -181,7 +172,7 @@ void CaseExecution::ExpectFile(const ScenarioStep& step) {
                           " is not code page 932 text at byte " + std::to_string(bad->offset) +
                           ": " + HexText(bytes));
     }
-    ExpectTextLines("file " + Utf16ToUtf8(step.args[0]), step.block,
+    ExpectCrLfLines("file " + Utf16ToUtf8(step.args[0]), step.block,
                     std::get<std::u16string>(decoded));
 }
 
@@ -203,7 +194,7 @@ void CaseExecution::ExpectNoFile(const ScenarioStep& step) {
 }
 
 void CaseExecution::ExpectDoc(const ScenarioStep& step) {
-    ExpectTextLines("document", step.block, ProjectFileText(program_.document()));
+    ExpectCrLfLines("document", step.block, ProjectFileText(program_.document()));
 }
 
 void CaseExecution::ExpectAutonamed(const ScenarioStep& step) {

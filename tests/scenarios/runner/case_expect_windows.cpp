@@ -102,12 +102,7 @@ void CaseExecution::ExpectText(const ScenarioStep& step) {
 
 void CaseExecution::ExpectLines(const ScenarioStep& step) {
     auto& box = ControlOfKind<TextBox>(step.args[0], "a text box");
-    const std::u16string found = program_.driver().Text(box);
-    if (found != JoinLinesCrLf(step.block)) {
-        throw StepFailure("lines of " + Name(box) + ": expected these lines, each followed by " +
-                          "CR LF:" + DescribeLines(step.block) +
-                          "\n    found:" + DescribeLines(CrLfLinesForReport(found)));
-    }
+    ExpectCrLfLines("lines of " + Name(box), step.block, program_.driver().Text(box));
 }
 
 void CaseExecution::ExpectCaption(const ScenarioStep& step) {

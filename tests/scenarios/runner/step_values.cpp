@@ -133,6 +133,9 @@ std::string HexText(std::string_view bytes) {
     return text.empty() ? "(no bytes)" : text;
 }
 
+namespace {
+
+// Each line followed by CR LF.
 std::u16string JoinLinesCrLf(const std::vector<std::u16string>& lines) {
     std::u16string text;
     for (const std::u16string& line : lines) {
@@ -142,6 +145,7 @@ std::u16string JoinLinesCrLf(const std::vector<std::u16string>& lines) {
     return text;
 }
 
+// Text cut at CR LF for reports; a last line without CR LF is marked so.
 std::vector<std::u16string> CrLfLinesForReport(const std::u16string& text) {
     std::vector<std::u16string> lines;
     size_t start = 0;
@@ -155,6 +159,17 @@ std::vector<std::u16string> CrLfLinesForReport(const std::u16string& text) {
         start = end + 2;
     }
     return lines;
+}
+
+}  // namespace
+
+void ExpectCrLfLines(const std::string& what, const std::vector<std::u16string>& expected,
+                     const std::u16string& found) {
+    if (found != JoinLinesCrLf(expected)) {
+        throw StepFailure(
+            what + ": expected these lines, each followed by CR LF:" + DescribeLines(expected) +
+            "\n    found:" + DescribeLines(CrLfLinesForReport(found)));
+    }
 }
 
 std::string DescribeLines(const std::vector<std::u16string>& lines) {

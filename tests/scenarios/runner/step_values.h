@@ -22,10 +22,9 @@ bool ParseChoice(std::u16string_view word, std::u16string_view yes, std::u16stri
 std::string ButtonsName(MessageButtons buttons);
 std::string ButtonName(MessageResult button);
 std::string HexText(std::string_view bytes);  // "0D 0A"
-// Each line followed by CR LF.
-std::u16string JoinLinesCrLf(const std::vector<std::u16string>& lines);
-// Text cut at CR LF for reports; a last line without CR LF is marked so.
-std::vector<std::u16string> CrLfLinesForReport(const std::u16string& text);
+// Throws StepFailure, naming `what`, unless `found` is the lines each followed by CR LF.
+void ExpectCrLfLines(const std::string& what, const std::vector<std::u16string>& expected,
+                     const std::u16string& found);
 // One quoted line per entry, indented, for reports; "(none)" when empty.
 std::string DescribeLines(const std::vector<std::u16string>& lines);
 std::string DescribeRows(const std::vector<int32_t>& rows);  // "1 3" or "none"
