@@ -18,11 +18,9 @@ namespace kavrel::scenario {
 namespace {
 
 std::string DescribeMessage(const MessageBoxRequest& request) {
-    std::string text = "title " + QuotedForReport(request.title) + ", prompt " +
-                       QuotedForReport(request.prompt) + ", buttons " +
-                       ButtonsName(request.buttons) + ", default " +
-                       ButtonName(request.EffectiveDefault());
-    return text;
+    return "title " + QuotedForReport(request.title) + ", prompt " +
+           QuotedForReport(request.prompt) + ", buttons " + ButtonsName(request.buttons) +
+           ", default " + ButtonName(request.EffectiveDefault());
 }
 
 std::string DescribeDialog(const FileDialogRequest& request) {
@@ -37,12 +35,6 @@ std::string DescribeDialog(const FileDialogRequest& request) {
     }
     text += " initial=" + QuotedForReport(request.initialName);
     return text;
-}
-
-MessageResult FirstButton(MessageButtons buttons) {
-    return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel
-               ? MessageResult::Yes
-               : MessageResult::OK;
 }
 
 // The file's bytes; throws when it cannot be read.
@@ -66,7 +58,7 @@ void CaseExecution::ExpectMsg(const ScenarioStep& step) {
     expected.title = step.args[0];
     expected.prompt = step.args[1];
     expected.buttons = ParseButtons(step.args[2]);
-    MessageResult expectedDefault = FirstButton(expected.buttons);
+    MessageResult expectedDefault = expected.EffectiveDefault();  // the first button of the set
     if (step.args.size() == 4) {
         const std::u16string& word = step.args[3];
         if (word.substr(0, 8) != u"default=") {
