@@ -72,6 +72,14 @@ Qt::Key QtKeyOf(int16_t code) {
     }
 }
 
+// Makes the window the active one, as the window manager does on a click, and waits for it.
+void Activate(QWidget& window, const std::string& failure) {
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window, 2000)) {
+        throw StepFailure(failure);
+    }
+}
+
 Qt::KeyboardModifiers QtModifiersOf(int16_t shift) {
     Qt::KeyboardModifiers modifiers;
     if ((shift & kShiftMask) != 0) {
@@ -90,11 +98,7 @@ Qt::KeyboardModifiers QtModifiersOf(int16_t shift) {
 
 QtDriver::QtDriver(std::unique_ptr<FormView> mainView, ChildWindowHost& children)
     : mainView_(std::move(mainView)), children_(children) {
-    QWidget* window = mainView_->Window();
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window, 2000)) {
-        throw std::runtime_error("the main window did not become active");
-    }
+    Activate(*mainView_->Window(), "the main window did not become active");
     ProcessEvents();
 }
 
@@ -138,13 +142,26 @@ W& QtDriver::WidgetAs(const Control& control) const {
     return *widget;
 }
 
+ListBoxView& QtDriver::ListViewOf(const ListBox& list) const {
+    ListBoxView* view = ViewOf(list.Owner()).listViewFor(list);
+    if (view == nullptr) {
+        throw StepFailure("the Qt layer shows no list view for " + Name(list));
+    }
+    return *view;
+}
+
+QAction& QtDriver::ActionOf(const MenuItem& menu) const {
+    QAction* action = ViewOf(menu.Owner()).actionFor(menu);
+    if (action == nullptr) {
+        throw StepFailure("the Qt layer shows no menu action for " + Name(menu));
+    }
+    return *action;
+}
+
 void QtDriver::ActivateWindowOf(const Control& control) {
     QWidget* window = ViewOf(control.Owner()).Window();
     if (window != nullptr && !window->isActiveWindow()) {
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window, 2000)) {
-            throw StepFailure(Utf16ToUtf8(control.Owner().Name()) + " does not become active");
-        }
+        Activate(*window, Utf16ToUtf8(control.Owner().Name()) + " does not become active");
     }
 }
 
@@ -160,10 +177,7 @@ void QtDriver::AfterAction() {
         next = mainView_->Window();
     }
     if (next != nullptr && next->isVisible()) {
-        next->activateWindow();
-        if (!QTest::qWaitForWindowActive(next, 2000)) {
-            throw StepFailure("no window becomes active after the action");
-        }
+        Activate(*next, "no window becomes active after the action");
     }
 }
 
@@ -198,12 +212,9 @@ void QtDriver::Type(TextBox& box, const std::u16string& text) {
 
 void QtDriver::Press(Control& control) {
     if (auto* menu = dynamic_cast<MenuItem*>(&control)) {
-        QAction* action = ViewOf(control.Owner()).actionFor(*menu);
-        if (action == nullptr) {
-            throw StepFailure("the Qt layer shows no menu action for " + Name(control));
-        }
-        if (action->isVisible() && action->isEnabled()) {
-            action->trigger();
+        QAction& action = ActionOf(*menu);
+        if (action.isVisible() && action.isEnabled()) {
+            action.trigger();
         }
         AfterAction();
         return;
@@ -225,20 +236,17 @@ void QtDriver::Press(Control& control) {
 
 void QtDriver::ClickRow(ListBox& list, int32_t row) {
     ActivateWindowOf(list);
-    ListBoxView* view = ViewOf(list.Owner()).listViewFor(list);
-    if (view == nullptr) {
-        throw StepFailure("the Qt layer shows no list view for " + Name(list));
-    }
-    if (!view->isVisible()) {
+    ListBoxView& view = ListViewOf(list);
+    if (!view.isVisible()) {
         return;
     }
-    const QModelIndex index = view->model()->index(row, 0);
+    const QModelIndex index = view.model()->index(row, 0);
     if (!index.isValid()) {
         throw StepFailure("the list view of " + Name(list) + " has no row " + std::to_string(row));
     }
-    view->scrollTo(index);
-    const QRect rect = view->visualRect(index);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+    view.scrollTo(index);
+    const QRect rect = view.visualRect(index);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
     AfterAction();
 }
 
@@ -266,11 +274,7 @@ void QtDriver::CloseWindow(Form& window) {
 // ----- reading -----
 
 std::vector<std::u16string> QtDriver::Rows(ListBox& list) {
-    ListBoxView* view = ViewOf(list.Owner()).listViewFor(list);
-    if (view == nullptr) {
-        throw StepFailure("the Qt layer shows no list view for " + Name(list));
-    }
-    const QAbstractItemModel* model = view->model();
+    const QAbstractItemModel* model = ListViewOf(list).model();
     std::vector<std::u16string> rows;
     for (int row = 0; row < model->rowCount(); ++row) {
         rows.push_back(FromQString(model->data(model->index(row, 0), Qt::DisplayRole).toString()));
@@ -279,24 +283,17 @@ std::vector<std::u16string> QtDriver::Rows(ListBox& list) {
 }
 
 int32_t QtDriver::CurrentRow(ListBox& list) {
-    ListBoxView* view = ViewOf(list.Owner()).listViewFor(list);
-    if (view == nullptr) {
-        throw StepFailure("the Qt layer shows no list view for " + Name(list));
-    }
-    const QModelIndex current = view->currentIndex();
+    const QModelIndex current = ListViewOf(list).currentIndex();
     return current.isValid() ? current.row() : -1;
 }
 
 std::vector<int32_t> QtDriver::SelectedRows(ListBox& list) {
-    ListBoxView* view = ViewOf(list.Owner()).listViewFor(list);
-    if (view == nullptr) {
-        throw StepFailure("the Qt layer shows no list view for " + Name(list));
-    }
+    const ListBoxView& view = ListViewOf(list);
     std::vector<int32_t> rows;
     // The view paints selection from the list box's flags, row by row as the user sees it.
-    const QAbstractItemModel* model = view->model();
+    const QAbstractItemModel* model = view.model();
     for (int row = 0; row < model->rowCount(); ++row) {
-        if (view->ShowsSelected(row)) {
+        if (view.ShowsSelected(row)) {
             rows.push_back(row);
         }
     }
@@ -316,11 +313,8 @@ std::u16string QtDriver::Text(TextBox& box) {
 
 std::u16string QtDriver::Caption(Control& control) {
     if (auto* menu = dynamic_cast<MenuItem*>(&control)) {
-        QAction* action = ViewOf(control.Owner()).actionFor(*menu);
-        if (action == nullptr) {
-            throw StepFailure("the Qt layer shows no menu action for " + Name(control));
-        }
-        return action->isSeparator() ? u"-" : ControlText(action->text());
+        const QAction& action = ActionOf(*menu);
+        return action.isSeparator() ? u"-" : ControlText(action.text());
     }
     QWidget& widget = WidgetOf(control);
     if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {

@@ -47,6 +47,8 @@ class QtDriver : public ScenarioDriver {
     QWidget& WidgetOf(const Control& control) const;
     template <class W>
     W& WidgetAs(const Control& control) const;
+    ListBoxView& ListViewOf(const ListBox& list) const;
+    QAction& ActionOf(const MenuItem& menu) const;
     // Makes the control's window the active one, as the user's pointer would.
     void ActivateWindowOf(const Control& control);
     // Delivers what the action left pending and keeps a window active.
