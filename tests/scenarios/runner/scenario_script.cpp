@@ -56,7 +56,6 @@ std::vector<std::u16string> FileLines(std::u16string_view text) {
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find(u'\n', start);
-        const size_t next = end == std::u16string_view::npos ? text.size() : end + 1;
         if (end == std::u16string_view::npos) {
             end = text.size();
         }
@@ -65,7 +64,7 @@ std::vector<std::u16string> FileLines(std::u16string_view text) {
             line.remove_suffix(1);
         }
         lines.emplace_back(line);
-        start = next;
+        start = end + 1;
     }
     return lines;
 }
@@ -211,10 +210,10 @@ ScenarioScript ParseScenarioScript(std::string_view utf8) {
         utf8.remove_prefix(3);  // a byte order mark some editors write
     }
     const std::u16string text = Utf8ToUtf16(utf8);
-    if (Utf16ToUtf8(text) != utf8) {
-        // Find the line of the first byte that did not survive the round trip.
+    // Invalid UTF-8 comes back changed (as U+FFFD); report the line of the first changed byte.
+    const std::string back = Utf16ToUtf8(text);
+    if (back != utf8) {
         size_t offset = 0;
-        const std::string back = Utf16ToUtf8(text);
         while (offset < utf8.size() && offset < back.size() && utf8[offset] == back[offset]) {
             ++offset;
         }
