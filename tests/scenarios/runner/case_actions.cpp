@@ -127,7 +127,7 @@ void CaseExecution::Key(const ScenarioStep& step) {
 
 void CaseExecution::Close(const ScenarioStep& step) {
     const std::u16string& name = step.args[0];
-    if (name != u"formText" && name != u"frmAbout") {
+    if (!IsChildWindowName(name)) {
         throw StepFailure("close takes formText or frmAbout, not " + QuotedForReport(name));
     }
     Form& window = WindowNamed(name);

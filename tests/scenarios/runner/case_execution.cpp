@@ -137,7 +137,7 @@ void CaseExecution::CheckMayAct(Control& control) {
     FormMain& formMain = program_.formMain();
     Form& window = control.Owner();
     if (&window == &formMain) {
-        for (const char16_t* child : {u"formText", u"frmAbout"}) {
+        for (const std::u16string_view child : kChildWindows) {
             Form* open = formMain.ChildWindow(child);
             if (open != nullptr && open->IsShown()) {
                 throw StepFailure("formMain takes no input while " + Utf16ToUtf8(child) +

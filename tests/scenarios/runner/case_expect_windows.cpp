@@ -205,7 +205,7 @@ void CaseExecution::ExpectGeometry(const ScenarioStep& step) {
 
 void CaseExecution::ExpectWindow(const ScenarioStep& step) {
     const std::u16string& name = step.args[0];
-    if (name != u"formText" && name != u"frmAbout") {
+    if (!IsChildWindowName(name)) {
         throw StepFailure("expect-window takes formText or frmAbout, not " + QuotedForReport(name));
     }
     const bool expected = ParseChoice(step.args[1], u"open", u"closed");

@@ -1,13 +1,19 @@
 #include "scenarios/runner/control_path.h"
 
+#include <algorithm>
+
 #include "model/unicode.h"
 #include "scenarios/runner/script_words.h"
 #include "scenarios/runner/step_failure.h"
 
 namespace kavrel::scenario {
 
+bool IsChildWindowName(std::u16string_view word) {
+    return std::find(kChildWindows.begin(), kChildWindows.end(), word) != kChildWindows.end();
+}
+
 bool IsWindowName(std::u16string_view word) {
-    return word == kMainWindow || word == u"formText" || word == u"frmAbout";
+    return word == kMainWindow || IsChildWindowName(word);
 }
 
 std::string ControlPath::Display() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,6 +10,8 @@
 namespace kavrel::scenario {
 
 inline constexpr std::u16string_view kMainWindow = u"formMain";
+// The windows that formMain opens over itself.
+inline constexpr std::array<std::u16string_view, 2> kChildWindows = {u"formText", u"frmAbout"};
 
 // A control as scripts name it: "txtChip(0)", "lstChip", "formText.cmdSave(1)".
 struct ControlPath {
@@ -22,7 +25,9 @@ struct ControlPath {
 // Parses a control name; throws StepFailure when it is malformed or names an unknown window.
 ControlPath ParseControlPath(std::u16string_view word);
 
-// Whether a word names one of the windows: "formMain", "formText", "frmAbout".
+// Whether a word names one of the child windows: "formText", "frmAbout".
+bool IsChildWindowName(std::u16string_view word);
+// Whether a word names one of the windows: "formMain" or a child window.
 bool IsWindowName(std::u16string_view word);
 
 }  // namespace kavrel::scenario
