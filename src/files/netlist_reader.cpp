@@ -1,8 +1,6 @@
 #include "files/netlist_reader.h"
 
 #include <algorithm>
-#include <cmath>
-#include <map>
 #include <optional>
 #include <unordered_set>
 #include <utility>
@@ -10,23 +8,14 @@
 
 #include "files/file_limits.h"
 #include "files/file_reading.h"
-#include "files/pin_order.h"
+#include "files/imported_chips.h"
 #include "files/read_text.h"
 #include "files/text_lines.h"
 #include "model/blank_trim.h"
-#include "model/numeric_text.h"
 
 namespace kavrel {
 
 namespace {
-
-struct WorkingChip {
-    std::u16string name;
-    std::vector<ChipPin> pins;
-    std::vector<PinSortKey> keys;
-    std::optional<int32_t> highest;  // highest numeric pin value
-    int32_t highestLine = 0;         // where that pin was read, for messages
-};
 
 // Text joined from several lines, remembering where each line's part starts.
 class JoinedText {
@@ -118,33 +107,13 @@ class NetlistBuilder {
     }
 
     FileResult<Document> Finish() {
-        // Every limit is checked before the pins are added, so nothing large is built first.
-        int64_t total = 0;
-        for (const auto& [name, index] : chipIndex_) {
-            WorkingChip& chip = chips_[index];
-            const int64_t count = static_cast<int64_t>(chip.pins.size()) + MissingCount(chip);
-            if (count > kMaxPinsPerChip) {
-                return LineError(FileErrorKind::LimitExceeded, chip.highestLine,
-                                 u"部品「" + chip.name + u"」のピンが、抜けている番号を補うと" +
-                                     DecimalText(kMaxPinsPerChip) + u"本を超えます。",
-                                 chip.name);
-            }
-            total += count;
-            if (total > kMaxImportedPins) {
-                return LineError(
-                    FileErrorKind::LimitExceeded, chip.highestLine,
-                    u"ピンが全部で" + DecimalText(kMaxImportedPins) + u"本を超えます。", chip.name);
-            }
+        FileResult<std::vector<Chip>> chips = chips_.Finish();
+        if (!chips.ok()) {
+            return chips.error();
         }
         Document document;
         document.Nets = std::move(nets_);
-        document.Chips.reserve(chipIndex_.size());
-        for (const auto& [name, index] : chipIndex_) {
-            WorkingChip& chip = chips_[index];
-            AddMissingPins(chip);
-            SelectionSortPins(chip.pins, chip.keys);
-            document.Chips.push_back(Chip{std::move(chip.name), std::move(chip.pins), false});
-        }
+        document.Chips = std::move(chips).value();
         return document;
     }
 
@@ -174,82 +143,12 @@ class NetlistBuilder {
                              u"部品名かピン名に改行文字（LF）が含まれています。",
                              std::u16string(reference));
         }
-        PinSortKey key;
-        if (const std::optional<double> number = ReadNumber(pinName)) {
-            const double rounded = std::nearbyint(*number);  // halves to the even neighbour
-            if (rounded < -32768.0 || rounded > 32767.0) {
-                return LineError(FileErrorKind::LimitExceeded, line,
-                                 u"ピン番号「" + std::u16string(pinName) +
-                                     u"」が範囲（-32768～32767）の外です。",
-                                 std::u16string(reference));
-            }
-            key = PinSortKey{true, static_cast<int32_t>(rounded)};
-        }
-        if (++pinTotal_ > kMaxImportedPins) {
-            return LineError(FileErrorKind::LimitExceeded, line,
-                             u"ピンが全部で" + DecimalText(kMaxImportedPins) + u"本を超えます。");
-        }
-
-        auto found = chipIndex_.find(chipName);
-        if (found == chipIndex_.end()) {
-            if (static_cast<int32_t>(chips_.size()) >= kMaxChipsInFile) {
-                return LineError(FileErrorKind::LimitExceeded, line,
-                                 u"部品が" + DecimalText(kMaxChipsInFile) + u"個を超えています。",
-                                 std::u16string(chipName));
-            }
-            found = chipIndex_.emplace(std::u16string(chipName), chips_.size()).first;
-            chips_.push_back(WorkingChip{std::u16string(chipName), {}, {}, std::nullopt, 0});
-        }
-        WorkingChip& chip = chips_[found->second];
-        if (static_cast<int32_t>(chip.pins.size()) >= kMaxPinsPerChip) {
-            return LineError(FileErrorKind::LimitExceeded, line,
-                             u"部品「" + chip.name + u"」のピンが" + DecimalText(kMaxPinsPerChip) +
-                                 u"本を超えています。",
-                             chip.name);
-        }
-        chip.pins.push_back(ChipPin{std::u16string(pinName), net});
-        chip.keys.push_back(key);
-        if (key.numeric && (!chip.highest || key.value > *chip.highest)) {
-            chip.highest = key.value;
-            chip.highestLine = line;
-        }
-        return std::nullopt;
-    }
-
-    // Which of the numbers 1..highest-1 no numeric pin of the chip has.
-    static std::vector<bool> MissingNumbers(const WorkingChip& chip) {
-        const int32_t highest = chip.highest.value_or(0);
-        std::vector<bool> missing(static_cast<size_t>(std::max(highest, 1)), true);
-        missing[0] = false;
-        for (const PinSortKey& key : chip.keys) {
-            if (key.numeric && key.value >= 1 && key.value < highest) {
-                missing[static_cast<size_t>(key.value)] = false;
-            }
-        }
-        return missing;
-    }
-
-    static int64_t MissingCount(const WorkingChip& chip) {
-        const std::vector<bool> missing = MissingNumbers(chip);
-        return std::count(missing.begin(), missing.end(), true);
-    }
-
-    static void AddMissingPins(WorkingChip& chip) {
-        const std::vector<bool> missing = MissingNumbers(chip);
-        for (size_t m = 1; m < missing.size(); ++m) {
-            if (missing[m]) {
-                chip.pins.push_back(ChipPin{DecimalText(static_cast<int64_t>(m)), {}});
-                chip.keys.push_back(PinSortKey{true, static_cast<int32_t>(m)});
-            }
-        }
+        return chips_.AddPin(chipName, pinName, net, line);
     }
 
     std::vector<Net> nets_;
     std::unordered_set<std::u16string> netNames_;
-    std::vector<WorkingChip> chips_;
-    // Ordered by code units, as the chip table is; transparent so a view can be looked up.
-    std::map<std::u16string, size_t, std::less<>> chipIndex_;
-    int64_t pinTotal_ = 0;
+    ImportedChips chips_;
 };
 
 }  // namespace

@@ -1,0 +1,132 @@
+#include "files/imported_chips.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "files/file_limits.h"
+#include "files/read_text.h"
+#include "model/numeric_text.h"
+
+namespace kavrel {
+
+std::optional<FileError> ImportedChips::Find(std::u16string_view name, bool completeNumbers,
+                                             int32_t line, WorkingChip*& chip) {
+    auto found = index_.find(name);
+    if (found == index_.end()) {
+        if (static_cast<int32_t>(chips_.size()) >= kMaxChipsInFile) {
+            return LineError(FileErrorKind::LimitExceeded, line,
+                             u"部品が" + DecimalText(kMaxChipsInFile) + u"個を超えています。",
+                             std::u16string(name));
+        }
+        found = index_.emplace(std::u16string(name), chips_.size()).first;
+        chips_.push_back(
+            WorkingChip{std::u16string(name), completeNumbers, {}, {}, std::nullopt, 0});
+    }
+    chip = &chips_[found->second];
+    return std::nullopt;
+}
+
+std::optional<FileError> ImportedChips::AddChip(std::u16string_view name, bool completeNumbers,
+                                                int32_t line) {
+    WorkingChip* chip = nullptr;
+    return Find(name, completeNumbers, line, chip);
+}
+
+std::optional<FileError> ImportedChips::AddPin(std::u16string_view chipName,
+                                               std::u16string_view pinName,
+                                               const std::u16string& net, int32_t line) {
+    PinSortKey key;
+    if (const std::optional<double> number = ReadNumber(pinName)) {
+        const double rounded = std::nearbyint(*number);  // halves to the even neighbour
+        if (rounded < -32768.0 || rounded > 32767.0) {
+            return LineError(
+                FileErrorKind::LimitExceeded, line,
+                u"ピン番号「" + std::u16string(pinName) + u"」が範囲（-32768～32767）の外です。",
+                std::u16string(chipName) + u"-" + std::u16string(pinName));
+        }
+        key = PinSortKey{true, static_cast<int32_t>(rounded)};
+    }
+    if (++pinTotal_ > kMaxImportedPins) {
+        return LineError(FileErrorKind::LimitExceeded, line,
+                         u"ピンが全部で" + DecimalText(kMaxImportedPins) + u"本を超えます。");
+    }
+    WorkingChip* chip = nullptr;
+    if (auto error = Find(chipName, true, line, chip)) {
+        return error;
+    }
+    if (static_cast<int32_t>(chip->pins.size()) >= kMaxPinsPerChip) {
+        return LineError(FileErrorKind::LimitExceeded, line,
+                         u"部品「" + chip->name + u"」のピンが" + DecimalText(kMaxPinsPerChip) +
+                             u"本を超えています。",
+                         chip->name);
+    }
+    chip->pins.push_back(ChipPin{std::u16string(pinName), net});
+    chip->keys.push_back(key);
+    if (key.numeric && (!chip->highest || key.value > *chip->highest)) {
+        chip->highest = key.value;
+        chip->highestLine = line;
+    }
+    return std::nullopt;
+}
+
+FileResult<std::vector<Chip>> ImportedChips::Finish() {
+    // Every limit is checked before the pins are added, so nothing large is built first.
+    int64_t total = 0;
+    for (const auto& [name, index] : index_) {
+        WorkingChip& chip = chips_[index];
+        const int64_t count = static_cast<int64_t>(chip.pins.size()) + MissingCount(chip);
+        if (count > kMaxPinsPerChip) {
+            return LineError(FileErrorKind::LimitExceeded, chip.highestLine,
+                             u"部品「" + chip.name + u"」のピンが、抜けている番号を補うと" +
+                                 DecimalText(kMaxPinsPerChip) + u"本を超えます。",
+                             chip.name);
+        }
+        total += count;
+        if (total > kMaxImportedPins) {
+            return LineError(FileErrorKind::LimitExceeded, chip.highestLine,
+                             u"ピンが全部で" + DecimalText(kMaxImportedPins) + u"本を超えます。",
+                             chip.name);
+        }
+    }
+    std::vector<Chip> chips;
+    chips.reserve(index_.size());
+    for (const auto& [name, index] : index_) {
+        WorkingChip& chip = chips_[index];
+        AddMissingPins(chip);
+        SelectionSortPins(chip.pins, chip.keys);
+        chips.push_back(Chip{std::move(chip.name), std::move(chip.pins), false});
+    }
+    return chips;
+}
+
+// Which of the numbers 1..highest-1 no numeric pin of the chip has (none for a chip that does not
+// complete its numbers).
+std::vector<bool> ImportedChips::MissingNumbers(const WorkingChip& chip) {
+    const int32_t highest = chip.completeNumbers ? chip.highest.value_or(0) : 0;
+    std::vector<bool> missing(static_cast<size_t>(std::max(highest, 1)), true);
+    missing[0] = false;
+    for (const PinSortKey& key : chip.keys) {
+        if (key.numeric && key.value >= 1 && key.value < highest) {
+            missing[static_cast<size_t>(key.value)] = false;
+        }
+    }
+    return missing;
+}
+
+int64_t ImportedChips::MissingCount(const WorkingChip& chip) {
+    const std::vector<bool> missing = MissingNumbers(chip);
+    return std::count(missing.begin(), missing.end(), true);
+}
+
+void ImportedChips::AddMissingPins(WorkingChip& chip) {
+    const std::vector<bool> missing = MissingNumbers(chip);
+    for (size_t m = 1; m < missing.size(); ++m) {
+        if (missing[m]) {
+            chip.pins.push_back(ChipPin{DecimalText(static_cast<int64_t>(m)), {}});
+            chip.keys.push_back(PinSortKey{true, static_cast<int32_t>(m)});
+        }
+    }
+}
+
+}  // namespace kavrel
