@@ -92,7 +92,7 @@ class KicadReader {
             // KiCad 5 lists a symbol's other names under the part they share.
             if (const std::optional<Node> aliases = libpart.Find(u"aliases")) {
                 for (const Node& alias : aliases->FindAll(u"alias")) {
-                    if (const std::optional<std::u16string> name = alias.ValueOf(u"alias")) {
+                    if (const std::optional<std::u16string> name = alias.Argument()) {
                         parts_.emplace(PartKey(lib, *name), libpart);
                     }
                 }

@@ -106,7 +106,8 @@ FileResult<SExpression> SExpression::Parse(std::string_view utf8) {
         const int32_t line = lines.line();
         if (finished) {
             return LineError(FileErrorKind::BadSyntax, line,
-                             u"最後の「)」の後に余分な内容があります。");
+                             c == ')' ? u"対応する「(」のない「)」があります。"
+                                      : u"最後の「)」の後に余分な内容があります。");
         }
         if (tokens.empty() && c != '(') {
             return LineError(FileErrorKind::BadSyntax, line,
@@ -272,11 +273,15 @@ std::vector<SExpression::Node> SExpression::Node::FindAll(std::u16string_view he
 
 std::optional<std::u16string> SExpression::Node::ValueOf(std::u16string_view head) const {
     const std::optional<Node> list = Find(head);
-    if (!list) {
+    return list ? list->Argument() : std::nullopt;
+}
+
+std::optional<std::u16string> SExpression::Node::Argument() const {
+    const auto& tokens = expression_->tokens_;
+    if (!IsList() || tokens[token_ + 1].kind == TokenKind::Close) {
         return std::nullopt;
     }
-    const auto& tokens = expression_->tokens_;
-    const uint32_t second = tokens[list->token_ + 1].next;
+    const uint32_t second = tokens[token_ + 1].next;
     if (tokens[second].kind == TokenKind::Close || tokens[second].kind == TokenKind::Open) {
         return std::nullopt;
     }

@@ -46,6 +46,9 @@ class SExpression {
         // The value of the element list `(head value ...)`: its second element when that is an
         // atom or a string; empty when there is none.
         std::optional<std::u16string> ValueOf(std::u16string_view head) const;
+        // The value of this list's second element when that is an atom or a string ("U1" of
+        // "(ref U1)").
+        std::optional<std::u16string> Argument() const;
 
       private:
         friend class SExpression;
