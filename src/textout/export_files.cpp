@@ -62,7 +62,8 @@ std::optional<FileError> FindUnexportableName(const Document& document) {
             continue;
         }
         writtenNets.insert(net.Name);
-        if (auto error = CheckName([] { return u"ネット名"; }, net.Name, net.Name, u",[]\r\n")) {
+        if (auto error = CheckName([] { return u"ネット名"; }, net.Name, net.Name, NameKind::Net,
+                                   NameUse::NetlistFile)) {
             return error;
         }
     }
@@ -75,14 +76,15 @@ std::optional<FileError> FindUnexportableName(const Document& document) {
             }
             if (!chipChecked) {
                 // A "-" would move the split of the pin reference, "[" or "]" the record's.
-                if (auto error =
-                        CheckName([] { return u"部品名"; }, chip.Name, chip.Name, u"-,[]\r\n")) {
+                if (auto error = CheckName([] { return u"部品名"; }, chip.Name, chip.Name,
+                                           NameKind::Chip, NameUse::NetlistFile)) {
                     return error;
                 }
                 chipChecked = true;
             }
             const auto pinLabel = [&] { return u"部品「" + chip.Name + u"」のピン名"; };
-            if (auto error = CheckName(pinLabel, pin.Name, pin.Name, u",[]\r\n")) {
+            if (auto error =
+                    CheckName(pinLabel, pin.Name, pin.Name, NameKind::Pin, NameUse::NetlistFile)) {
                 return error;
             }
         }
