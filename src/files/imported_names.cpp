@@ -6,23 +6,25 @@
 #include <variant>
 
 #include "files/cp932.h"
+#include "model/name_rules.h"
 #include "model/row_format.h"
 
 namespace kavrel {
 
 namespace {
 
-// Separators of the document's files that each kind of name may not hold.
-std::u16string_view ForbiddenCharacters(ImportedNameKind kind) {
-    switch (kind) {
-        case ImportedNameKind::Chip:
-            return u"-,\r\n";
-        case ImportedNameKind::Net:
-            return u",[]\r\n";
-        case ImportedNameKind::Pin:
-            return u",\r\n";
+// Every character the model's name rules keep out of the document, the project file or the
+// netlist file for this kind of name, so an imported document can be saved and exported.
+std::u16string UnstorableCharacters(NameKind kind) {
+    std::u16string forbidden;
+    for (const NameUse use : {NameUse::Document, NameUse::ProjectFile, NameUse::NetlistFile}) {
+        for (const char16_t c : ForbiddenCharacters(kind, use)) {
+            if (forbidden.find(c) == std::u16string::npos) {
+                forbidden += c;
+            }
+        }
     }
-    return u"\r\n";
+    return forbidden;
 }
 
 // Written in code page 932 and read back as the same text: look-alikes the converter maps onto
@@ -78,10 +80,10 @@ std::u16string Quoted(std::u16string_view name) {
 
 }  // namespace
 
-std::vector<std::u16string> StorableNames(const std::vector<std::u16string>& names,
-                                          ImportedNameKind kind, const std::u16string& chip,
+std::vector<std::u16string> StorableNames(const std::vector<std::u16string>& names, NameKind kind,
+                                          const std::u16string& chip,
                                           std::vector<NameChange>& changes) {
-    const std::u16string_view forbidden = ForbiddenCharacters(kind);
+    const std::u16string forbidden = UnstorableCharacters(kind);
     std::vector<bool> keeps(names.size(), false);
     std::unordered_set<std::u16string> used;
     // Names that can be held are reserved first, so a changed name never takes one of them.
@@ -100,8 +102,8 @@ std::vector<std::u16string> StorableNames(const std::vector<std::u16string>& nam
         for (int64_t n = 2; !used.insert(name).second; ++n) {
             name = base + u"_" + DecimalText(n);
         }
-        changes.push_back(NameChange{kind, kind == ImportedNameKind::Pin ? chip : std::u16string(),
-                                     names[i], name});
+        changes.push_back(
+            NameChange{kind, kind == NameKind::Pin ? chip : std::u16string(), names[i], name});
         result.push_back(std::move(name));
     }
     return result;
@@ -115,13 +117,13 @@ std::u16string NameChangeMessage(const std::vector<NameChange>& changes, size_t 
         const NameChange& change = changes[i];
         message += u"\r\n";
         switch (change.kind) {
-            case ImportedNameKind::Chip:
+            case NameKind::Chip:
                 message += u"部品名";
                 break;
-            case ImportedNameKind::Net:
+            case NameKind::Net:
                 message += u"ネット名";
                 break;
-            case ImportedNameKind::Pin:
+            case NameKind::Pin:
                 message += u"部品" + Quoted(change.chip) + u"のピン名";
                 break;
         }

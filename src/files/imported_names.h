@@ -4,14 +4,13 @@
 #include <string>
 #include <vector>
 
-namespace kavrel {
+#include "model/name_rules.h"
 
-// What kind of name an import had to change.
-enum class ImportedNameKind { Chip, Net, Pin };
+namespace kavrel {
 
 // One name an import changed, so the user can be told.
 struct NameChange {
-    ImportedNameKind kind = ImportedNameKind::Chip;
+    NameKind kind = NameKind::Chip;
     std::u16string chip;  // for a pin: the (new) name of its chip
     std::u16string before;
     std::u16string after;
@@ -22,12 +21,13 @@ struct NameChange {
 // Names a document and its files can hold for `names`, which are distinct things of one kind
 // (all chips, all nets, or the pins of one chip); the same name twice is two things. A name that
 // already can be held stays (its first holder keeps it). In any other name, each character that
-// cannot be held becomes "_": for chips "-" and ",", for nets ",", "[" and "]", for pins ",", and
-// for all a line break, any character code page 932 cannot hold exactly and a blank (U+0020) at
-// either end; an empty name becomes "_". A changed name that clashes with a name in use gets
+// cannot be held becomes "_": what the model's name rules keep out of the document, the project
+// file or the netlist file (chips "-", ",", "[", "]"; nets ",", "[", "]"; pins ",", "[", "]"; all
+// a line break), any character code page 932 cannot hold exactly, and a blank (U+0020) at either
+// end; an empty name becomes "_". A changed name that clashes with a name in use gets
 // "_2", "_3", ... Every change is appended to `changes` (with `chip` for pins).
-std::vector<std::u16string> StorableNames(const std::vector<std::u16string>& names,
-                                          ImportedNameKind kind, const std::u16string& chip,
+std::vector<std::u16string> StorableNames(const std::vector<std::u16string>& names, NameKind kind,
+                                          const std::u16string& chip,
                                           std::vector<NameChange>& changes);
 
 // The message after an import that changed names: how many, and the first `listed` of them as

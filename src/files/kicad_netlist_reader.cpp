@@ -191,13 +191,13 @@ class KicadReader {
             names.push_back(chip.name);
         }
         const std::vector<std::u16string> chipNames =
-            StorableNames(names, ImportedNameKind::Chip, {}, result.nameChanges);
+            StorableNames(names, NameKind::Chip, {}, result.nameChanges);
         names.clear();
         for (const RawNet& net : nets_) {
             names.push_back(net.name);
         }
         const std::vector<std::u16string> netNames =
-            StorableNames(names, ImportedNameKind::Net, {}, result.nameChanges);
+            StorableNames(names, NameKind::Net, {}, result.nameChanges);
 
         ImportedChips chips;
         for (size_t c = 0; c < chips_.size(); ++c) {
@@ -214,7 +214,7 @@ class KicadReader {
                 }
             }
             const std::vector<std::u16string> pinNames =
-                StorableNames(distinct, ImportedNameKind::Pin, chipNames[c], result.nameChanges);
+                StorableNames(distinct, NameKind::Pin, chipNames[c], result.nameChanges);
             for (const RawPin& pin : chip.pins) {
                 const std::u16string& net =
                     pin.net < 0 ? std::u16string() : netNames[static_cast<size_t>(pin.net)];

@@ -110,16 +110,16 @@ TEST(KicadNetlistReader, NamesTheDocumentCannotHoldAreMappedAndReported) {
     (net (code "7") (name "Ω〜😀") (node (ref "A,B") (pin "5")))))
 )kicad");
     const std::vector<NameChange> expected = {
-        {ImportedNameKind::Chip, u"", u"USB-OTG1", u"USB_OTG1_2"},
-        {ImportedNameKind::Chip, u"", u"A,B", u"A_B"},
-        {ImportedNameKind::Net, u"", u"/Power, IO/VCC", u"/Power_ IO/VCC_2"},
-        {ImportedNameKind::Net, u"", u"BUS[0]", u"BUS_0_"},
-        {ImportedNameKind::Net, u"", u"GND", u"GND_2"},
-        {ImportedNameKind::Net, u"", u"a\nb ", u"a_b_"},
+        {NameKind::Chip, u"", u"USB-OTG1", u"USB_OTG1_2"},
+        {NameKind::Chip, u"", u"A,B", u"A_B"},
+        {NameKind::Net, u"", u"/Power, IO/VCC", u"/Power_ IO/VCC_2"},
+        {NameKind::Net, u"", u"BUS[0]", u"BUS_0_"},
+        {NameKind::Net, u"", u"GND", u"GND_2"},
+        {NameKind::Net, u"", u"a\nb ", u"a_b_"},
         // Ω is in code page 932; the wave dash would come back as another character; the emoji
         // is not there at all.
-        {ImportedNameKind::Net, u"", U("Ω〜😀"), U("Ω__")},
-        {ImportedNameKind::Pin, u"USB_OTG1_2", u"1,2", u"1_2"},
+        {NameKind::Net, u"", U("Ω〜😀"), U("Ω__")},
+        {NameKind::Pin, u"USB_OTG1_2", u"1,2", u"1_2"},
     };
     EXPECT_EQ(netlist.nameChanges, expected);
     EXPECT_EQ(netlist.document.ChipCount(), 3);
@@ -133,7 +133,7 @@ TEST(KicadNetlistReader, NamesTheDocumentCannotHoldAreMappedAndReported) {
                 "部品名「USB-OTG1」 → 「USB_OTG1_2」\r\n"
                 "部品名「A,B」 → 「A_B」\r\n"
                 "ほか6個"));
-    EXPECT_EQ(NameChangeMessage({{ImportedNameKind::Pin, u"U1", u"1,2", u"1_2"}}),
+    EXPECT_EQ(NameChangeMessage({{NameKind::Pin, u"U1", u"1,2", u"1_2"}}),
               U("ファイルのままでは扱えない名前を1個変更しました。\r\n"
                 "部品「U1」のピン名「1,2」 → 「1_2」"));
 }
@@ -234,9 +234,9 @@ TEST(KicadNetlistReader, RealBoardsArriveWhole) {
         std::map<std::pair<std::u16string, std::u16string>, std::u16string> pinNames;
         std::multiset<std::u16string> changedNets;
         for (const NameChange& change : netlist.nameChanges) {
-            if (change.kind == ImportedNameKind::Chip) {
+            if (change.kind == NameKind::Chip) {
                 chipNames[change.before] = change.after;
-            } else if (change.kind == ImportedNameKind::Net) {
+            } else if (change.kind == NameKind::Net) {
                 netNames[change.before] = change.after;
                 changedNets.insert(change.before);
             } else {
