@@ -119,6 +119,21 @@ std::unique_ptr<QFileDialog> BuildFileDialog(const FileDialogRequest& request, Q
     return dialog;
 }
 
+void FollowFilterWithSuffix(QFileDialog& dialog, std::u16string_view filter) {
+    const std::u16string filterText(filter);
+    const auto follow = [&dialog, filterText] {
+        const std::u16string extension = FilterExtension(filterText, SelectedFilterIndex(dialog));
+        dialog.setDefaultSuffix(ToQString(extension).mid(1));
+    };
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow);
+    follow();
+}
+
+int32_t SelectedFilterIndex(const QFileDialog& dialog) {
+    const qsizetype index = dialog.nameFilters().indexOf(dialog.selectedNameFilter());
+    return index < 0 ? 0 : static_cast<int32_t>(index);
+}
+
 std::optional<std::u16string> ChosenPath(const QFileDialog& dialog,
                                          const FileDialogRequest& request) {
     const QStringList files = dialog.selectedFiles();

@@ -30,6 +30,13 @@ std::unique_ptr<QFileDialog> BuildFileDialog(const FileDialogRequest& request,
 // desktop's own dialog is left alone.
 void WidenDetailColumns(QFileDialog& dialog);
 
+// The default suffix follows the selected filter (FilterExtension of `filter`), so a name typed
+// without an extension gets the chosen format's before the overwrite question sees it.
+void FollowFilterWithSuffix(QFileDialog& dialog, std::u16string_view filter);
+
+// The entry of the dialog's filter list (0-based) that is selected; 0 when none is.
+int32_t SelectedFilterIndex(const QFileDialog& dialog);
+
 // The path an accepted dialog returns: its first selected file with the default extension added
 // when the name has none; empty when nothing was selected.
 std::optional<std::u16string> ChosenPath(const QFileDialog& dialog,

@@ -49,6 +49,22 @@ std::optional<std::u16string> QtPlatformServices::FileDialog(const FileDialogReq
     return ChosenPath(*dialog, request);
 }
 
+std::optional<FileDialogChoice> QtPlatformServices::FileDialogWithFilter(
+    const FileDialogRequest& request) {
+    const auto dialog = BuildFileDialog(request, DialogParent());
+    if (request.defaultExtension.empty()) {
+        FollowFilterWithSuffix(*dialog, request.filter);
+    }
+    if (dialog->exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    std::optional<std::u16string> path = ChosenPath(*dialog, request);
+    if (!path) {
+        return std::nullopt;
+    }
+    return FileDialogChoice{std::move(*path), SelectedFilterIndex(*dialog)};
+}
+
 void QtPlatformServices::ShellOpen(const std::u16string& path) {
     // A missing file or a desktop without a handler stays silent.
     QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(path)));

@@ -20,6 +20,7 @@ class QtPlatformServices : public PlatformServices {
     ChildWindowHost& ChildWindows() { return children_; }
 
     std::optional<std::u16string> FileDialog(const FileDialogRequest& request) override;
+    std::optional<FileDialogChoice> FileDialogWithFilter(const FileDialogRequest& request) override;
     void ShellOpen(const std::u16string& path) override;
     void SetWaitCursor(bool on) override;
     bool IsWaitCursor() const override { return waitCursor_; }

@@ -73,4 +73,18 @@ bool MatchesFilePattern(std::u16string_view fileName, std::u16string_view patter
     return Match(fileName, pattern);
 }
 
+std::u16string FilterExtension(std::u16string_view filter, int32_t index) {
+    const std::vector<FileFilterEntry> entries = ParseFileFilter(filter);
+    if (index < 0 || static_cast<size_t>(index) >= entries.size() ||
+        entries[static_cast<size_t>(index)].patterns.empty()) {
+        return {};
+    }
+    const std::u16string& pattern = entries[static_cast<size_t>(index)].patterns.front();
+    if (!pattern.starts_with(u"*.") || pattern.size() < 3 ||
+        pattern.find_first_of(u"*?", 2) != std::u16string::npos) {
+        return {};
+    }
+    return pattern.substr(1);
+}
+
 }  // namespace kavrel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,10 @@ struct FileFilterEntry {
 // Splits "label|pattern|label|pattern" into its entries. A trailing label without a pattern
 // field gets no patterns.
 std::vector<FileFilterEntry> ParseFileFilter(std::u16string_view filter);
+
+// The extension the entry `index` (0-based) of a filter stands for: ".asc" for a first pattern
+// "*.asc"; empty for "*.*", "*", a pattern without one and an index outside the list.
+std::u16string FilterExtension(std::u16string_view filter, int32_t index);
 
 // Whether fileName matches pattern ("*.KVR", "*.*", "*"); "*" and "?" are wildcards and letters
 // compare ASCII case-insensitively, so "*.KVR" matches "board.kvr".

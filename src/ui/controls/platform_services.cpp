@@ -62,6 +62,15 @@ MessageResult PlatformServices::MessageBox(std::u16string prompt, std::u16string
     return ShowMessageBox(request);
 }
 
+std::optional<FileDialogChoice> PlatformServices::FileDialogWithFilter(
+    const FileDialogRequest& request) {
+    std::optional<std::u16string> path = FileDialog(request);
+    if (!path) {
+        return std::nullopt;
+    }
+    return FileDialogChoice{std::move(*path), 0};
+}
+
 WaitCursorGuard::WaitCursorGuard(PlatformServices& platform)
     : platform_(platform), previous_(platform.IsWaitCursor()) {
     platform_.SetWaitCursor(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,6 +51,14 @@ struct FileDialogRequest {
     bool operator==(const FileDialogRequest&) const = default;
 };
 
+// A file chosen in a file dialog and the entry of its filter list (0-based) selected then.
+struct FileDialogChoice {
+    std::u16string path;
+    int32_t filter = 0;
+
+    bool operator==(const FileDialogChoice&) const = default;
+};
+
 // Everything the windows need from the desktop. One Qt implementation, one scripted for tests
 // and the headless scenario runner.
 class PlatformServices {
@@ -68,6 +77,11 @@ class PlatformServices {
     // Shows an open or save dialog; the chosen path (default extension applied), or empty when
     // the user cancelled.
     virtual std::optional<std::u16string> FileDialog(const FileDialogRequest& request) = 0;
+    // As FileDialog, also telling which filter was selected, for a dialog whose filters are
+    // choices (one per file format). With no default extension in the request, the extension of
+    // the selected filter's first pattern is the default. This default implementation reports
+    // the first filter.
+    virtual std::optional<FileDialogChoice> FileDialogWithFilter(const FileDialogRequest& request);
     // Asks the desktop to open the file with its default handler; failures stay silent.
     virtual void ShellOpen(const std::u16string& path) = 0;
     // The wait (hourglass) mouse pointer over the program's windows. Prefer WaitCursorGuard.

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "model/unicode.h"
+#include "ui/controls/file_filter.h"
 #include "ui/controls/form.h"
 
 namespace kavrel {
@@ -77,26 +78,44 @@ MessageResult ScriptedPlatform::ShowMessageBox(const MessageBoxRequest& request)
     return result;
 }
 
-std::optional<std::u16string> ScriptedPlatform::FileDialog(const FileDialogRequest& request) {
-    std::optional<std::u16string> result;
+std::optional<FileDialogChoice> ScriptedPlatform::TakeFileChoice(const FileDialogRequest& request,
+                                                                 bool extensionByFilter) {
+    std::optional<FileDialogChoice> result;
     if (fileChoices_.empty()) {
         errors_.push_back(u"no choice queued for the file dialog " + Quoted(request.title));
     } else {
         result = fileChoices_.front();
         fileChoices_.pop_front();
         if (result) {
-            result = WithDefaultExtension(*result, request.defaultExtension);
+            const bool byFilter = extensionByFilter && request.defaultExtension.empty();
+            result->path = WithDefaultExtension(
+                result->path, byFilter ? FilterExtension(request.filter, result->filter)
+                                       : request.defaultExtension);
             std::error_code error;
             if (request.mustExist &&
-                !std::filesystem::exists(std::filesystem::path(Utf16ToUtf8(*result)), error)) {
+                !std::filesystem::exists(std::filesystem::path(Utf16ToUtf8(result->path)), error)) {
                 errors_.push_back(u"the file dialog " + Quoted(request.title) +
-                                  u" needs an existing file: " + Quoted(*result));
+                                  u" needs an existing file: " + Quoted(result->path));
                 result.reset();
             }
         }
     }
-    dialogs_.push_back(FileDialogRecord{request, result, false});
+    dialogs_.push_back(FileDialogRecord{
+        request, result ? std::optional<std::u16string>(result->path) : std::nullopt, false});
     return result;
+}
+
+std::optional<std::u16string> ScriptedPlatform::FileDialog(const FileDialogRequest& request) {
+    std::optional<FileDialogChoice> choice = TakeFileChoice(request, false);
+    if (!choice) {
+        return std::nullopt;
+    }
+    return std::move(choice->path);
+}
+
+std::optional<FileDialogChoice> ScriptedPlatform::FileDialogWithFilter(
+    const FileDialogRequest& request) {
+    return TakeFileChoice(request, true);
 }
 
 void ScriptedPlatform::SetWaitCursor(bool on) {

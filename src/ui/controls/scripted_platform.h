@@ -27,15 +27,19 @@ struct FileDialogRecord {
 // - A message box with a choice takes the oldest queued answer. With none queued, or with an
 //   answer that is not one of its buttons, an error naming its title and prompt is recorded and
 //   it returns Cancel (OKCancel, YesNoCancel) or No (YesNo).
-// - A file dialog takes the oldest queued choice (a path or cancel). With none queued an error is
-//   recorded and it is cancelled. A chosen path gets the default extension when it has none; an
-//   open dialog with mustExist records an error and is cancelled when the file does not exist.
+// - A file dialog takes the oldest queued choice (a path and filter, or cancel). With none queued
+//   an error is recorded and it is cancelled. A chosen path gets the default extension (or, for
+//   FileDialogWithFilter without one, the chosen filter's) when it has none; an open dialog with
+//   mustExist records an error and is cancelled when the file does not exist.
 // - ShowModal shows the child (Form::Show) and returns at once.
 class ScriptedPlatform : public PlatformServices {
   public:
     // --- answers, used in order ---
     void QueueAnswer(MessageResult answer) { answers_.push_back(answer); }
-    void QueueFileChoice(std::u16string path) { fileChoices_.emplace_back(std::move(path)); }
+    // `filter`: the entry of the filter list selected (0-based), for FileDialogWithFilter.
+    void QueueFileChoice(std::u16string path, int32_t filter = 0) {
+        fileChoices_.push_back(FileDialogChoice{std::move(path), filter});
+    }
     void QueueFileCancel() { fileChoices_.emplace_back(std::nullopt); }
     size_t PendingAnswers() const { return answers_.size(); }
     size_t PendingFileChoices() const { return fileChoices_.size(); }
@@ -60,6 +64,7 @@ class ScriptedPlatform : public PlatformServices {
 
     // --- PlatformServices ---
     std::optional<std::u16string> FileDialog(const FileDialogRequest& request) override;
+    std::optional<FileDialogChoice> FileDialogWithFilter(const FileDialogRequest& request) override;
     void ShellOpen(const std::u16string& path) override { shellOpens_.push_back(path); }
     void SetWaitCursor(bool on) override;
     bool IsWaitCursor() const override { return waitCursor_; }
@@ -70,8 +75,11 @@ class ScriptedPlatform : public PlatformServices {
     MessageResult ShowMessageBox(const MessageBoxRequest& request) override;
 
   private:
+    std::optional<FileDialogChoice> TakeFileChoice(const FileDialogRequest& request,
+                                                   bool extensionByFilter);
+
     std::deque<MessageResult> answers_;
-    std::deque<std::optional<std::u16string>> fileChoices_;
+    std::deque<std::optional<FileDialogChoice>> fileChoices_;
     std::vector<MessageRecord> messages_;
     std::vector<FileDialogRecord> dialogs_;
     std::vector<std::u16string> errors_;

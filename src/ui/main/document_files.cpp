@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "files/file_error.h"
+#include "files/kicad_netlist_reader.h"
 #include "files/netlist_reader.h"
 #include "files/project_file_reader.h"
 #include "files/project_file_writer.h"
@@ -26,6 +27,10 @@ constexpr std::u16string_view kProjectExtension = u".KVR";
 constexpr std::u16string_view kNetlistFilter =
     u"ネット情報ファイル(*.NET)|*.NET|すべてのファイル(*.*)|*.*";
 constexpr std::u16string_view kNetlistExtension = u".NET";
+constexpr std::u16string_view kKicadOpenDialogTitle = u"KiCadネットリストを開く";
+constexpr std::u16string_view kKicadFilter =
+    u"KiCadネットリスト(*.net)|*.net|すべてのファイル(*.*)|*.*";
+constexpr std::u16string_view kKicadExtension = u".net";
 
 }  // namespace
 
@@ -115,12 +120,13 @@ void FormMain::SaveProjectFile(bool saveAs) {
 
 std::optional<std::u16string> FormMain::ChooseFileToReplaceDocument(std::u16string_view filter,
                                                                     std::u16string_view extension,
-                                                                    std::u16string& lastPath) {
+                                                                    std::u16string& lastPath,
+                                                                    std::u16string_view title) {
     if (!AskSaveBeforeReplace()) {
         return std::nullopt;
     }
     FileDialogRequest request = FileDialogRequest::Open(
-        std::u16string(kOpenDialogTitle), std::u16string(filter), std::u16string(extension));
+        std::u16string(title), std::u16string(filter), std::u16string(extension));
     request.mustExist = true;
     request.initialName = lastPath;
     std::optional<std::u16string> chosen = ShowSharedFileDialog(std::move(request));
@@ -131,8 +137,8 @@ std::optional<std::u16string> FormMain::ChooseFileToReplaceDocument(std::u16stri
 }
 
 void FormMain::OpenProjectFile() {
-    std::optional<std::u16string> chosen =
-        ChooseFileToReplaceDocument(kProjectFilter, kProjectExtension, OpenDialogPath);
+    std::optional<std::u16string> chosen = ChooseFileToReplaceDocument(
+        kProjectFilter, kProjectExtension, OpenDialogPath, kOpenDialogTitle);
     if (!chosen) {
         return;
     }
@@ -147,8 +153,8 @@ void FormMain::OpenProjectFile() {
 }
 
 void FormMain::ImportNetlist() {
-    const std::optional<std::u16string> chosen =
-        ChooseFileToReplaceDocument(kNetlistFilter, kNetlistExtension, ImportDialogPath);
+    const std::optional<std::u16string> chosen = ChooseFileToReplaceDocument(
+        kNetlistFilter, kNetlistExtension, ImportDialogPath, kOpenDialogTitle);
     if (!chosen) {
         return;
     }
@@ -172,6 +178,36 @@ void FormMain::ImportNetlist() {
     }
 }
 
+void FormMain::ImportKicadNetlist() {
+    const std::optional<std::u16string> chosen = ChooseFileToReplaceDocument(
+        kKicadFilter, kKicadExtension, KicadImportDialogPath, kKicadOpenDialogTitle);
+    if (!chosen) {
+        return;
+    }
+    std::optional<FileError> failure;
+    std::vector<NameChange> nameChanges;
+    {
+        WaitCursorGuard wait(platform_);
+        FileResult<KicadNetlist> read = ReadKicadNetlistFile(*chosen);
+        if (read.ok()) {
+            nameChanges = std::move(read.value().nameChanges);
+            ReplaceDocument(document_, std::move(read.value().document));
+            if (chkNetSort.Value() != 0) {
+                SortNets(document_);
+            }
+            ShowReplacedDocument();
+        } else {
+            failure = std::move(read.error());
+        }
+    }
+    // The messages come after the normal pointer is back.
+    if (failure) {
+        ShowFileError(*failure);
+    } else if (!nameChanges.empty()) {
+        platform_.MessageBox(NameChangeMessage(nameChanges));
+    }
+}
+
 void FormMain::mnFileNew_Click() {
     NewData();
 }
@@ -190,6 +226,10 @@ void FormMain::mnFileSaveAs_Click() {
 
 void FormMain::mnFileImport_Click() {
     ImportNetlist();
+}
+
+void FormMain::mnFileImportKicad_Click() {
+    ImportKicadNetlist();
 }
 
 }  // namespace kavrel

@@ -1,16 +1,19 @@
-// Netlist export, the help file and the version window.
+// Netlist export (the text view and the other formats), the help file and the version window.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <system_error>
 
 #include "model/automatic_net_names.h"
 #include "model/net_pin_count.h"
 #include "model/unicode.h"
-#include "ui/text_view/form_text.h"
+#include "textout/export_formats.h"
 #include "ui/about/frm_about.h"
 #include "ui/main/form_main.h"
+#include "ui/text_view/form_text.h"
 
 namespace kavrel {
 
@@ -26,6 +29,14 @@ void FormMain::mnFileExport_Click() {
         }
     }
 
+    OfferAutomaticNameNumbering();
+
+    // Each export opens a new text view, with the DK standard form chosen and a fresh text.
+    formText_ = std::make_unique<FormText>(document_, platform_);
+    platform_.ShowModal(*formText_);
+}
+
+void FormMain::OfferAutomaticNameNumbering() {
     MarkAutomaticNetNames(document_);
     if (HasAutomaticNetNames(document_)) {
         const MessageResult answer =
@@ -47,10 +58,30 @@ void FormMain::mnFileExport_Click() {
             lstChip_Click();
         }
     }
+}
 
-    // Each export opens a new text view, with the DK standard form chosen and a fresh text.
-    formText_ = std::make_unique<FormText>(document_, platform_);
-    platform_.ShowModal(*formText_);
+void FormMain::mnFileExportOther_Click() {
+    OfferAutomaticNameNumbering();
+    // The filters are the formats; the one selected decides the format and the extension.
+    FileDialogRequest request =
+        FileDialogRequest::Save(u"他の形式でネットリストを出力", ExportFormatFilter(), u"");
+    request.askOverwrite = true;
+    const std::optional<FileDialogChoice> chosen = platform_.FileDialogWithFilter(request);
+    if (!chosen) {
+        return;
+    }
+    const std::span<const ExportFormatInfo> formats = ExportFormats();
+    const size_t index = static_cast<size_t>(chosen->filter);
+    const ExportFormatInfo& format = formats[index < formats.size() ? index : 0];
+    std::optional<FileError> failure;
+    {
+        WaitCursorGuard wait(platform_);
+        failure = WriteExportFile(document_, format.format,
+                                  std::filesystem::path(Utf16ToUtf8(chosen->path)));
+    }
+    if (failure) {
+        ShowFileError(*failure);
+    }
 }
 
 void FormMain::mnHelpIndex_Click() {

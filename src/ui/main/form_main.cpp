@@ -76,7 +76,10 @@ FormMain::FormMain(Document& document, PlatformServices& platform)
       mnFileSaveAs(mnFile.AddItem(u"mnFileSaveAs", u"名前をつけて保存(&A)...")),
       mnFileBar0(mnFile.AddItem(u"mnFileBar0", u"-")),
       mnFileImport(mnFile.AddItem(u"mnFileImport", u"ネットリストをインポート")),
+      mnFileImportKicad(
+          mnFile.AddItem(u"mnFileImportKicad", u"KiCadネットリストをインポート(&K)...")),
       mnFileExport(mnFile.AddItem(u"mnFileExport", u"ネットリストを出力")),
+      mnFileExportOther(mnFile.AddItem(u"mnFileExportOther", u"他の形式で出力(&T)...")),
       mnFileBar1(mnFile.AddItem(u"mnFileBar1", u"-")),
       mnFileExit(mnFile.AddItem(u"mnFileExit", u"終了(&X)")),
       mnHelp(AddMenu(u"mnHelp", u"ヘルプ(&H)")),
@@ -167,7 +170,9 @@ void FormMain::WireEvents() {
     mnFileSave.onClick = [this] { mnFileSave_Click(); };
     mnFileSaveAs.onClick = [this] { mnFileSaveAs_Click(); };
     mnFileImport.onClick = [this] { mnFileImport_Click(); };
+    mnFileImportKicad.onClick = [this] { mnFileImportKicad_Click(); };
     mnFileExport.onClick = [this] { mnFileExport_Click(); };
+    mnFileExportOther.onClick = [this] { mnFileExportOther_Click(); };
     mnFileExit.onClick = [this] { mnFileExit_Click(); };
     mnHelpIndex.onClick = [this] { mnHelpIndex_Click(); };
     mnHelpVersion.onClick = [this] { mnHelpVersion_Click(); };

@@ -111,7 +111,9 @@ class FormMain : public Form {
     MenuItem& mnFileSaveAs;
     MenuItem& mnFileBar0;
     MenuItem& mnFileImport;
+    MenuItem& mnFileImportKicad;
     MenuItem& mnFileExport;
+    MenuItem& mnFileExportOther;
     MenuItem& mnFileBar1;
     MenuItem& mnFileExit;
     MenuItem& mnHelp;
@@ -120,16 +122,17 @@ class FormMain : public Form {
     MenuItem& mnHelpVersion;
 
     // ===== Window state (lives as long as the window) =====
-    int16_t LastJumpIndex = 0;            // jump button pressed last; 0 after a backward jump
-    int16_t ShowMode = 0;                 // the optShowUsedPin option in force
-    bool ChipListBusy = false;            // lstChip_Click is changing lstChip's selection itself
-    int16_t PrevNetIndex = 0;             // lstNet row to return to from the GND jump
-    std::u16string LastAddedNetName;      // net added last by cmdNetAdd_Click
-    std::u16string SavedNetInput;         // txtNetAdd's text when Up last replaced it
-    std::u16string ProjectFileName;       // full path of the current project file; empty: none
-    std::u16string OpenDialogPath;        // the open dialog's remembered path (initial name)
-    std::u16string ImportDialogPath;      // the import dialog's remembered path (initial name)
-    std::u16string SharedDialogFileName;  // the name the shared file dialog holds last
+    int16_t LastJumpIndex = 0;             // jump button pressed last; 0 after a backward jump
+    int16_t ShowMode = 0;                  // the optShowUsedPin option in force
+    bool ChipListBusy = false;             // lstChip_Click is changing lstChip's selection itself
+    int16_t PrevNetIndex = 0;              // lstNet row to return to from the GND jump
+    std::u16string LastAddedNetName;       // net added last by cmdNetAdd_Click
+    std::u16string SavedNetInput;          // txtNetAdd's text when Up last replaced it
+    std::u16string ProjectFileName;        // full path of the current project file; empty: none
+    std::u16string OpenDialogPath;         // the open dialog's remembered path (initial name)
+    std::u16string ImportDialogPath;       // the import dialog's remembered path (initial name)
+    std::u16string KicadImportDialogPath;  // the KiCad import dialog's remembered path
+    std::u16string SharedDialogFileName;   // the name the shared file dialog holds last
 
     // The child windows ("formText", "frmAbout") while they exist; nullptr otherwise. An action
     // on this window while one of them is shown is not allowed.
@@ -191,6 +194,8 @@ class FormMain : public Form {
     void mnFileSave_Click();
     void mnFileSaveAs_Click();
     void mnFileImport_Click();
+    void ImportKicadNetlist();
+    void mnFileImportKicad_Click();
     // The save question before the document is replaced, asked only when it is not empty: Yes
     // saves (a cancelled save dialog still goes on), No goes on. False when the command is to
     // stop: on Cancel, and when the save the user asked for failed.
@@ -200,6 +205,7 @@ class FormMain : public Form {
 
     // ===== export_help.cpp: export, help file, version window =====
     void mnFileExport_Click();
+    void mnFileExportOther_Click();
     void mnHelpIndex_Click();
     void mnHelpVersion_Click();
 
@@ -254,12 +260,16 @@ class FormMain : public Form {
     // user chose (kept in `lastPath`), or nothing when the command stops.
     std::optional<std::u16string> ChooseFileToReplaceDocument(std::u16string_view filter,
                                                               std::u16string_view extension,
-                                                              std::u16string& lastPath);
+                                                              std::u16string& lastPath,
+                                                              std::u16string_view title);
     void ShowFileError(const FileError& error);
     // The lists of an empty document: the two summary rows, no pin rows, nothing current.
     void ShowEmptyDocument();
 
     // ----- export_help.cpp -----
+    // The export's question about automatically made net names; on Yes they are numbered and
+    // the lists show the new names.
+    void OfferAutomaticNameNumbering();
 };
 
 }  // namespace kavrel

@@ -6,6 +6,7 @@
 #include "files/cp932.h"
 #include "files/project_file_reader.h"
 #include "model/net_pin_count.h"
+#include "model/numeric_text.h"
 #include "model/unicode.h"
 #include "scenarios/runner/case_execution.h"
 #include "scenarios/runner/control_path.h"
@@ -148,8 +149,19 @@ void CaseExecution::Choose(const ScenarioStep& step) {
     } else if (path.empty()) {
         throw StepFailure("choose takes a path or cancel");
     } else {
+        // "filter=N": the user selected entry N (0-based) of the dialog's filter list.
+        int32_t filter = 0;
+        if (step.args.size() > 1) {
+            const std::u16string& option = step.args[1];
+            const std::optional<int16_t> index =
+                option.starts_with(u"filter=") ? ReadInt16(option.substr(7)) : std::nullopt;
+            if (!index || *index < 0) {
+                throw StepFailure("choose PATH takes filter=N (0-based) after the path");
+            }
+            filter = *index;
+        }
         // A real file dialog returns a full path.
-        program_.scripted().QueueFileChoice(folders_.ResolveText(path));
+        program_.scripted().QueueFileChoice(folders_.ResolveText(path), filter);
     }
 }
 

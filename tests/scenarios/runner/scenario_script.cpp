@@ -17,7 +17,7 @@ constexpr std::array kCommands = {
     CommandShape{u"key", 2, 2, false},
     CommandShape{u"close", 1, 1, false},
     CommandShape{u"answer", 1, 1, false},
-    CommandShape{u"choose", 1, 1, false},
+    CommandShape{u"choose", 1, 2, false},
     CommandShape{u"write-file", 1, 1, true},
     CommandShape{u"write-bytes", 1, kManyArgs, false},
     CommandShape{u"write-program-file", 1, 1, true},

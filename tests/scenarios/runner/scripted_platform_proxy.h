@@ -14,6 +14,10 @@ class ScriptedPlatformProxy : public PlatformServices {
     std::optional<std::u16string> FileDialog(const FileDialogRequest& request) override {
         return scripted_.FileDialog(request);
     }
+    std::optional<FileDialogChoice> FileDialogWithFilter(
+        const FileDialogRequest& request) override {
+        return scripted_.FileDialogWithFilter(request);
+    }
     void ShellOpen(const std::u16string& path) override { scripted_.ShellOpen(path); }
     void SetWaitCursor(bool on) override { scripted_.SetWaitCursor(on); }
     bool IsWaitCursor() const override { return scripted_.IsWaitCursor(); }
