@@ -130,8 +130,15 @@ void FollowFilterWithSuffix(QFileDialog& dialog, std::u16string_view filter) {
 }
 
 int32_t SelectedFilterIndex(const QFileDialog& dialog) {
-    const qsizetype index = dialog.nameFilters().indexOf(dialog.selectedNameFilter());
-    return index < 0 ? 0 : static_cast<int32_t>(index);
+    // With HideNameFilterDetails Qt's own dialog reports the label without its patterns.
+    const QString selected = dialog.selectedNameFilter();
+    const QStringList filters = dialog.nameFilters();
+    for (qsizetype i = 0; i < filters.size(); ++i) {
+        if (filters[i] == selected || filters[i].startsWith(selected + QStringLiteral(" ("))) {
+            return static_cast<int32_t>(i);
+        }
+    }
+    return 0;
 }
 
 std::optional<std::u16string> ChosenPath(const QFileDialog& dialog,

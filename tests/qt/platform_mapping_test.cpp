@@ -179,6 +179,26 @@ TEST(FileDialogSetup, DialogSettingsFollowTheRequest) {
     EXPECT_EQ(BuildFileDialog(open)->fileMode(), QFileDialog::AnyFile);
 }
 
+TEST(FileDialogSetup, TheSelectedFormatFilterIsReportedAndGivesTheDefaultSuffix) {
+    FileDialogRequest save;
+    save.mode = FileDialogMode::Save;
+    save.filter = u"KiCad(*.net)|*.net|PADS(*.asc)|*.asc|すべてのファイル(*.*)|*.*";
+    auto dialog = BuildFileDialog(save);
+    FollowFilterWithSuffix(*dialog, save.filter);
+    dialog->show();  // Qt's own dialog builds its filter box when shown
+    EXPECT_EQ(SelectedFilterIndex(*dialog), 0);
+    EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("net"));
+    dialog->selectNameFilter(dialog->nameFilters()[1]);
+    emit dialog->filterSelected(dialog->nameFilters()[1]);
+    EXPECT_EQ(SelectedFilterIndex(*dialog), 1);
+    EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("asc"));
+    dialog->selectNameFilter(dialog->nameFilters()[2]);
+    emit dialog->filterSelected(dialog->nameFilters()[2]);
+    EXPECT_EQ(SelectedFilterIndex(*dialog), 2);
+    EXPECT_EQ(dialog->defaultSuffix(), QString());
+    dialog->hide();
+}
+
 TEST(FileDialogSetup, TheChosenNameGetsTheDefaultExtensionWhenItHasNone) {
     FileDialogRequest save;
     save.mode = FileDialogMode::Save;

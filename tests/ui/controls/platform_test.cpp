@@ -115,6 +115,29 @@ TEST(FileDialogHelpers, DefaultExtensionAndFilters) {
     EXPECT_TRUE(MatchesFilePattern(u"board.net", u"*.NET"));
     EXPECT_FALSE(MatchesFilePattern(u"board.NETX", u"*.NET"));
     EXPECT_TRUE(MatchesFilePattern(u"README", u"*.*"));
+
+    const std::u16string formats = u"K(*.net)|*.net|P(*.asc)|*.asc;*.txt|A(*.*)|*.*|B|a*b";
+    EXPECT_EQ(FilterExtension(formats, 0), u".net");
+    EXPECT_EQ(FilterExtension(formats, 1), u".asc");
+    EXPECT_EQ(FilterExtension(formats, 2), u"");
+    EXPECT_EQ(FilterExtension(formats, 3), u"");
+    EXPECT_EQ(FilterExtension(formats, 4), u"");
+    EXPECT_EQ(FilterExtension(formats, -1), u"");
+}
+
+TEST(ScriptedPlatform, FileDialogWithFilterReportsTheQueuedFilterAndItsExtension) {
+    ScriptedPlatform platform;
+    auto save = FileDialogRequest::Save(u"t", u"K(*.net)|*.net|P(*.asc)|*.asc", u"");
+    platform.QueueFileChoice(u"board", 1);
+    platform.QueueFileChoice(u"board.x", 0);
+    platform.QueueFileChoice(u"plain", 1);
+    EXPECT_EQ(platform.FileDialogWithFilter(save), (FileDialogChoice{u"board.asc", 1}));
+    EXPECT_EQ(platform.FileDialogWithFilter(save), (FileDialogChoice{u"board.x", 0}));
+    // The plain dialog keeps to the request's own (here: no) default extension.
+    EXPECT_EQ(platform.FileDialog(save), u"plain");
+    save.defaultExtension = u".net";
+    platform.QueueFileChoice(u"fixed", 1);
+    EXPECT_EQ(platform.FileDialogWithFilter(save), (FileDialogChoice{u"fixed.net", 1}));
 }
 
 }  // namespace
