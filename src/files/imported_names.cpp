@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "files/cp932.h"
+#include "model/document.h"
 #include "model/name_rules.h"
 #include "model/row_format.h"
 
@@ -86,6 +87,11 @@ std::vector<std::u16string> StorableNames(const std::vector<std::u16string>& nam
     const std::u16string forbidden = UnstorableCharacters(kind);
     std::vector<bool> keeps(names.size(), false);
     std::unordered_set<std::u16string> used;
+    // In the file a net "NC" is an ordinary net that connects its pins; here that name means
+    // "not connected", and its pins would drop out of every exported netlist.
+    if (kind == NameKind::Net) {
+        used.insert(std::u16string(kNoConnectionNet));
+    }
     // Names that can be held are reserved first, so a changed name never takes one of them.
     for (size_t i = 0; i < names.size(); ++i) {
         keeps[i] = IsStorable(names[i], forbidden) && used.insert(names[i]).second;

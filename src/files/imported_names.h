@@ -24,7 +24,9 @@ struct NameChange {
 // cannot be held becomes "_": what the model's name rules keep out of the document, the project
 // file or the netlist file (chips "-", ",", "[", "]"; nets ",", "[", "]"; pins ",", "[", "]"; all
 // a line break), any character code page 932 cannot hold exactly, and a blank (U+0020) at either
-// end; an empty name becomes "_". A changed name that clashes with a name in use gets
+// end; an empty name becomes "_". A net named "NC", which connects its pins in the file but means
+// "not connected" in a document, is changed too. A changed name that clashes with a name in use
+// gets
 // "_2", "_3", ... Every change is appended to `changes` (with `chip` for pins).
 std::vector<std::u16string> StorableNames(const std::vector<std::u16string>& names, NameKind kind,
                                           const std::u16string& chip,

@@ -107,7 +107,8 @@ TEST(KicadNetlistReader, NamesTheDocumentCannotHoldAreMappedAndReported) {
     (net (code "4") (name "GND") (node (ref "A,B") (pin "2")))
     (net (code "5") (name "GND") (node (ref "A,B") (pin "3")))
     (net (code "6") (name "a\nb ") (node (ref "A,B") (pin "4")))
-    (net (code "7") (name "Ω〜😀") (node (ref "A,B") (pin "5")))))
+    (net (code "7") (name "Ω〜😀") (node (ref "A,B") (pin "5")))
+    (net (code "8") (name "NC") (node (ref "A,B") (pin "6")) (node (ref "A,B") (pin "[7]")))))
 )kicad");
     const std::vector<NameChange> expected = {
         {NameKind::Chip, u"", u"USB-OTG1", u"USB_OTG1_2"},
@@ -119,7 +120,10 @@ TEST(KicadNetlistReader, NamesTheDocumentCannotHoldAreMappedAndReported) {
         // Ω is in code page 932; the wave dash would come back as another character; the emoji
         // is not there at all.
         {NameKind::Net, u"", U("Ω〜😀"), U("Ω__")},
+        // A net "NC" connects its pins in the file; here the name means "not connected".
+        {NameKind::Net, u"", u"NC", u"NC_2"},
         {NameKind::Pin, u"USB_OTG1_2", u"1,2", u"1_2"},
+        {NameKind::Pin, u"A_B", u"[7]", u"_7_"},
     };
     EXPECT_EQ(netlist.nameChanges, expected);
     EXPECT_EQ(netlist.document.ChipCount(), 3);
@@ -129,10 +133,10 @@ TEST(KicadNetlistReader, NamesTheDocumentCannotHoldAreMappedAndReported) {
     EXPECT_EQ(netlist.document.ChipAt(1).Pins[2], (ChipPin{u"3", u"GND_2"}));
 
     EXPECT_EQ(NameChangeMessage(netlist.nameChanges, 2),
-              U("ファイルのままでは扱えない名前を8個変更しました。\r\n"
+              U("ファイルのままでは扱えない名前を10個変更しました。\r\n"
                 "部品名「USB-OTG1」 → 「USB_OTG1_2」\r\n"
                 "部品名「A,B」 → 「A_B」\r\n"
-                "ほか6個"));
+                "ほか8個"));
     EXPECT_EQ(NameChangeMessage({{NameKind::Pin, u"U1", u"1,2", u"1_2"}}),
               U("ファイルのままでは扱えない名前を1個変更しました。\r\n"
                 "部品「U1」のピン名「1,2」 → 「1_2」"));
