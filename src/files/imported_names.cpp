@@ -74,8 +74,11 @@ std::u16string StorableForm(std::u16string_view name, std::u16string_view forbid
 
 // Names in messages are cut, so one very long name cannot fill the screen.
 std::u16string Quoted(std::u16string_view name) {
-    constexpr size_t kShown = 100;
-    return u"「" + std::u16string(name.substr(0, kShown)) + (name.size() > kShown ? u"…" : u"") +
+    size_t shown = std::min<size_t>(name.size(), 100);
+    if (shown < name.size() && name[shown - 1] >= 0xD800 && name[shown - 1] <= 0xDBFF) {
+        --shown;  // never half of a surrogate pair
+    }
+    return u"「" + std::u16string(name.substr(0, shown)) + (shown < name.size() ? u"…" : u"") +
            u"」";
 }
 

@@ -137,6 +137,11 @@ TEST(KicadNetlistReader, NamesTheDocumentCannotHoldAreMappedAndReported) {
                 "部品名「USB-OTG1」 → 「USB_OTG1_2」\r\n"
                 "部品名「A,B」 → 「A_B」\r\n"
                 "ほか8個"));
+    // Long names are cut to 100 characters, never inside a surrogate pair.
+    const std::u16string longName = std::u16string(99, u'x') + u"\U0001F600,";
+    EXPECT_EQ(NameChangeMessage({{NameKind::Net, u"", longName, u"y"}}),
+              u"ファイルのままでは扱えない名前を1個変更しました。\r\nネット名「" +
+                  std::u16string(99, u'x') + u"…」 → 「y」");
     EXPECT_EQ(NameChangeMessage({{NameKind::Pin, u"U1", u"1,2", u"1_2"}}),
               U("ファイルのままでは扱えない名前を1個変更しました。\r\n"
                 "部品「U1」のピン名「1,2」 → 「1_2」"));
