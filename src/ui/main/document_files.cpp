@@ -52,6 +52,21 @@ bool FormMain::AskSaveBeforeReplace() {
     return true;
 }
 
+bool FormMain::Form_QueryUnload() {
+    if (!history_.IsChanged()) {
+        return true;
+    }
+    switch (platform_.MessageBox(std::u16string(kSaveQuestion), u"Kavrel",
+                                 MessageButtons::YesNoCancel, MessageResult::Yes)) {
+        case MessageResult::Yes:
+            return SaveDocument(false) == SaveOutcome::Saved;
+        case MessageResult::No:
+            return true;
+        default:
+            return false;
+    }
+}
+
 std::optional<std::u16string> FormMain::ShowSharedFileDialog(FileDialogRequest request) {
     // The shared dialog keeps the name it was given, and after a choice the name chosen.
     SharedDialogFileName = request.initialName;
@@ -89,6 +104,7 @@ void FormMain::NewData() {
     ShowEmptyDocument();
     ProjectFileName.clear();
     ShowUnconnectedPinCount();
+    StartHistory();
 }
 
 FormMain::SaveOutcome FormMain::SaveDocument(bool saveAs) {
@@ -111,6 +127,7 @@ FormMain::SaveOutcome FormMain::SaveDocument(bool saveAs) {
         return SaveOutcome::Failed;
     }
     ProjectFileName = std::move(path);
+    history_.MarkSaved();
     return SaveOutcome::Saved;
 }
 
@@ -150,6 +167,7 @@ void FormMain::OpenProjectFile() {
     ReplaceDocument(document_, std::move(read).value());
     ProjectFileName = std::move(*chosen);
     ShowReplacedDocument();
+    StartHistory();
 }
 
 void FormMain::ImportNetlist() {
@@ -168,6 +186,7 @@ void FormMain::ImportNetlist() {
                 SortNets(document_);
             }
             ShowReplacedDocument();
+            StartHistory();
         } else {
             failure = std::move(read.error());
         }
@@ -196,6 +215,7 @@ void FormMain::ImportKicadNetlist() {
                 SortNets(document_);
             }
             ShowReplacedDocument();
+            StartHistory();
         } else {
             failure = std::move(read.error());
         }
