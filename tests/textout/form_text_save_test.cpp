@@ -8,9 +8,9 @@
 #include "document_builder.h"
 #include "files/cp932.h"
 #include "support/file_bytes.h"
+#include "support/scripted_platform.h"
 #include "support/temp_folder.h"
 #include "textout/form_text.h"
-#include "ui/controls/scripted_platform.h"
 
 namespace kavrel::test {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "document_builder.h"
 #include "model/unicode.h"
+#include "support/scripted_platform.h"
 #include "textout/netlist_text.h"
-#include "ui/controls/scripted_platform.h"
 
 namespace kavrel::test {
 namespace {
