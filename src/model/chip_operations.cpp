@@ -9,8 +9,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "model/row_format.h"
 #include "model/serial_names.h"
+#include "model/text_columns.h"
 
 namespace kavrel {
 

@@ -10,7 +10,7 @@
 #include "model/name_rules.h"
 #include "model/net_pin_count.h"
 #include "model/numeric_text.h"
-#include "model/row_format.h"
+#include "model/text_columns.h"
 #include "ui/main/form_main.h"
 #include "ui/main/row_texts.h"
 
