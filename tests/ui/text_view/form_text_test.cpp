@@ -1,12 +1,12 @@
-#include "textout/form_text.h"
+#include "ui/text_view/form_text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "document_builder.h"
 #include "model/unicode.h"
 #include "support/scripted_platform.h"
+#include "textout/document_builder.h"
 #include "textout/netlist_text.h"
 
 namespace kavrel::test {
