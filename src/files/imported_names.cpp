@@ -8,7 +8,7 @@
 #include "files/cp932.h"
 #include "model/document.h"
 #include "model/name_rules.h"
-#include "model/row_format.h"
+#include "model/text_columns.h"
 
 namespace kavrel {
 

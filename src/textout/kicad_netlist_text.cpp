@@ -1,6 +1,6 @@
 #include "textout/kicad_netlist_text.h"
 
-#include "model/row_format.h"
+#include "model/text_columns.h"
 #include "textout/export_names.h"
 #include "textout/written_nets.h"
 
