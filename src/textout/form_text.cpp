@@ -8,6 +8,7 @@
 #include "textout/export_files.h"
 #include "textout/ncp_text.h"
 #include "textout/netlist_text.h"
+#include "ui/controls/dialog_folders.h"
 
 namespace kavrel {
 
@@ -126,7 +127,8 @@ void FormText::cmdSave_Click(int16_t Index) {
     FileDialogRequest request = FileDialogRequest::Save(
         std::u16string(kSaveTitle), std::u16string(kSaveFilter), std::u16string(kNetExtension));
     request.askOverwrite = true;
-    const std::optional<std::u16string> chosen = platform_.FileDialog(request);
+    const std::optional<std::u16string> chosen =
+        ShowFileDialog(platform_, std::move(request), ProjectFileName);
     if (!chosen) {
         return;  // cancelled: the window stays open
     }

@@ -43,7 +43,7 @@ struct ListChange {
 enum class FormChange {
     Caption,
     ClientSize,
-    Resizable,
+    Resizable,  // Resizable() or the minimum client size
     Shown,   // the window opened
     Closed,  // the window closed (it may be shown again or destroyed later)
     Focus,   // Form::Focused() changed
