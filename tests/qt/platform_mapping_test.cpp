@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLocale>
 #include <QMimeDatabase>
@@ -71,6 +72,22 @@ TEST(MessageBoxFactory, ButtonsDefaultTitleAndPromptWithoutIcon) {
         EXPECT_EQ(box->standardButtons(), c.expectedButtons);
         EXPECT_EQ(box->defaultButton(), box->button(c.expectedDefault));
         EXPECT_EQ(box->escapeButton(), box->button(c.expectedEscape));
+    }
+}
+
+TEST(MessageBoxFactory, ABoxIsAsWideAsItsTitle) {
+    MessageBoxRequest request;
+    request.prompt = u"自動作成したネット名を変更しますか？";
+    request.title = u"自動作成されたネット名があります";
+    request.buttons = MessageButtons::YesNo;
+    for (const std::u16string& title : {request.title, request.title + request.title}) {
+        request.title = title;
+        const auto box = BuildMessageBox(request);
+        box->show();
+        QCoreApplication::processEvents();
+        const QString shown = box->windowTitle();
+        EXPECT_GE(box->width(), MinimumWidthForTitle(shown)) << shown.toStdString();
+        box->hide();
     }
 }
 
