@@ -90,7 +90,7 @@ int main(int argc, char* argv[]) {
     int failed = 0;
     if (screenshot) {
         const QString path = kavrel::ToQString(command.screenshotPath);
-        QTimer::singleShot(500, &app, [&] {
+        QTimer::singleShot(500, &app, [&, path] {
             if (!view.Window()->grab().save(path, "PNG")) {
                 std::fprintf(stderr, "kavrel: cannot write %s\n", qPrintable(path));
                 failed = 1;

@@ -169,6 +169,29 @@ TEST_F(MainWindowViewTest, TheMenuBarCarriesTheFileAndHelpMenus) {
     EXPECT_EQ(view.actionFor(form.mnFileSaveAs)->text(), QStringLiteral("名前をつけて保存(&A)..."));
 }
 
+TEST_F(MainWindowViewTest, TheWindowGrowsWithItsListsAndNeverShrinksBelowTheDesign) {
+    QWidget* window = view.Window();
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    const QSize design = window->size();
+    const QRect chipList = view.widgetFor(form.lstChip)->geometry();
+    const QRect chipFrame = view.widgetFor(form.frmChip)->geometry();
+
+    window->resize(design + QSize(200, 100));
+    QTest::qWait(20);
+    EXPECT_EQ(view.ClientArea()->size(), QSize(1084, 721));
+    EXPECT_EQ(form.ClientWidth(), 1084 * 15);
+    EXPECT_EQ(form.ClientHeight(), 721 * 15);
+    EXPECT_EQ(view.widgetFor(form.lstChip)->geometry(), chipList.adjusted(0, 0, 0, 100));
+    EXPECT_EQ(view.widgetFor(form.frmChip)->geometry(), chipFrame.translated(100, 100));
+
+    // Smaller than the design: the window stops at the design size.
+    window->resize(design - QSize(300, 200));
+    QTest::qWait(20);
+    EXPECT_EQ(view.ClientArea()->size(), QSize(884, 621));
+    EXPECT_EQ(view.widgetFor(form.lstChip)->geometry(), chipList);
+    EXPECT_EQ(view.widgetFor(form.frmChip)->geometry(), chipFrame);
+}
+
 TEST_F(MainWindowViewTest, ExitClosesTheWindowWithoutAQuestion) {
     Document loaded;
     loaded.Chips = {UnconnectedChip(u"U1", 3)};

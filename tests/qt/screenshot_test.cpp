@@ -1,7 +1,7 @@
 // Pictures of the windows with a real document in them, for looking at the layout by eye
 // (columns of the list rows, captions, nothing overlapping). Runs only when asked:
 //   KAVREL_SCREENSHOT_DIR=/some/folder qt_tests --gtest_filter='Screenshot*'
-// writes main.png, text.png and about.png there.
+// writes main.png, main-grown.png, text.png and about.png there.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -73,6 +73,12 @@ TEST(Screenshot, WindowsWithADocument) {
     form.txtNetAdd.SetText(u"N0002");
     QTest::qWait(50);
     EXPECT_TRUE(view.Window()->grab().save(dir.filePath(QStringLiteral("main.png"))));
+    const QSize design = view.Window()->size();
+    view.Window()->resize(design + QSize(300, 200));
+    QTest::qWait(50);
+    EXPECT_TRUE(view.Window()->grab().save(dir.filePath(QStringLiteral("main-grown.png"))));
+    view.Window()->resize(design);
+    QTest::qWait(50);
 
     platform.QueueAnswer(MessageResult::Yes);  // export although pins are unassigned
     platform.QueueAnswer(MessageResult::No);   // keep the automatic names

@@ -147,7 +147,7 @@ class FormMain : public Form {
     // ===== form_main_resize.cpp: a window larger than the design size =====
     // The four lists take the extra height and the two pin lists share the extra width; what
     // stands below the lists moves down with the bottom edge, what stands right of a pin list
-    // moves right with it. At the design size every control stands where the layout put it.
+    // moves right with it, the net list and the net editing frame keep to the right edge. At the design size every control stands where the layout put it.
     void Form_Resize();
 
     // ===== enter_keys.cpp: Enter in a text box presses the button that takes its text =====

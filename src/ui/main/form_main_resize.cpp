@@ -36,7 +36,8 @@ void FormMain::RecordGrowthRules() {
     follow(lblNet_PinNum, 2, 0, false, false);
     follow(frmNet, 2, 0, false, false);
     // Below the lists: the search row under the net-pin list, the GND jump under the net list,
-    // the chip editing frame under the wiring column, the bottom-left area at the left edge.
+    // the chip editing frame beside the bottom-left area, under the wiring column it starts
+    // at in the design, the bottom-left area at the left edge.
     follow(Label7, 1, 0, true, false);
     follow(txtSearchNetByPin, 1, 0, true, false);
     follow(cmdSearchNetByPin, 1, 0, true, false);
@@ -66,8 +67,8 @@ void FormMain::Form_Resize() {
         place.height += rule.growDown ? extraHeight : 0;
         rule.control->SetGeometry(place);
     }
-    // The two lines around the bottom-left area: the one under the lists reaches the chip
-    // editing frame, the one beside the frame stands at its left.
+    // The two lines around the bottom-left area under the chip lists, as LayOutControls puts
+    // them: under the lists, and beside the area at the chip-pin list's right edge.
     Line7.SetEndpoints(120, 7680 + extraHeight, 5280 + chipShare, 7680 + extraHeight);
     Line8.SetEndpoints(5280 + chipShare, 7680 + extraHeight, 5280 + chipShare, 9255 + extraHeight);
 }
