@@ -7,6 +7,7 @@
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -190,6 +191,21 @@ TEST_F(MainWindowViewTest, TheWindowGrowsWithItsListsAndNeverShrinksBelowTheDesi
     EXPECT_EQ(view.ClientArea()->size(), QSize(884, 621));
     EXPECT_EQ(view.widgetFor(form.lstChip)->geometry(), chipList);
     EXPECT_EQ(view.widgetFor(form.frmChip)->geometry(), chipFrame);
+}
+
+TEST_F(MainWindowViewTest, RecentFilesAreASubmenuOfTheFileMenu) {
+    QMenu* recent = view.menuFor(form.mnFileRecent);
+    ASSERT_NE(recent, nullptr);
+    EXPECT_EQ(recent->title(), QStringLiteral("最近使ったファイル(&R)"));
+    EXPECT_FALSE(view.actionFor(form.mnFileRecent)->isEnabled());
+    ASSERT_EQ(recent->actions().size(), 8);
+
+    platform.StoreList(u"recent-files", {u"/boards/a.KVR", u"/boards/b.KVR"});
+    form.RefreshRecentFilesMenu();
+    EXPECT_TRUE(view.actionFor(form.mnFileRecent)->isEnabled());
+    EXPECT_EQ(recent->actions().at(0)->text(), QStringLiteral("&1 /boards/a.KVR"));
+    EXPECT_TRUE(recent->actions().at(1)->isVisible());
+    EXPECT_FALSE(recent->actions().at(2)->isVisible());
 }
 
 TEST_F(MainWindowViewTest, ExitClosesTheWindowWithoutAQuestion) {
