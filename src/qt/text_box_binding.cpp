@@ -105,9 +105,9 @@ void TextBoxBinding::ApplyStyle() {
         const bool vertical = bars == ScrollBars::Vertical || bars == ScrollBars::Both;
         const bool horizontal = bars == ScrollBars::Horizontal || bars == ScrollBars::Both;
         textEdit_->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn
-                                                            : Qt::ScrollBarAlwaysOff);
+                                                       : Qt::ScrollBarAlwaysOff);
         textEdit_->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn
-                                                                : Qt::ScrollBarAlwaysOff);
+                                                           : Qt::ScrollBarAlwaysOff);
         // Without a horizontal scroll bar long lines wrap at the box's edge.
         textEdit_->setLineWrapMode(horizontal ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);
     } else {

@@ -6,9 +6,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
-#include <QTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 
 #include "model/document.h"
 #include "qt/qt_platform_services.h"

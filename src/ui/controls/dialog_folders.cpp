@@ -30,7 +30,8 @@ std::u16string FolderOf(std::u16string_view path) {
     return Utf8ToUtf16(full.lexically_normal().parent_path().string());
 }
 
-std::u16string DialogStartFolder(const PlatformServices& platform, std::u16string_view projectFile) {
+std::u16string DialogStartFolder(const PlatformServices& platform,
+                                 std::u16string_view projectFile) {
     if (std::u16string folder = FolderOf(projectFile); !folder.empty()) {
         return folder;
     }
@@ -43,8 +44,7 @@ std::u16string DialogStartFolder(const PlatformServices& platform, std::u16strin
 
 std::optional<std::u16string> ShowFileDialog(PlatformServices& platform, FileDialogRequest request,
                                              std::u16string_view projectFile) {
-    if (request.startFolder.empty() &&
-        request.initialName.find(u'/') == std::u16string::npos) {
+    if (request.startFolder.empty() && request.initialName.find(u'/') == std::u16string::npos) {
         request.startFolder = DialogStartFolder(platform, projectFile);
     }
     std::optional<std::u16string> chosen = platform.FileDialog(request);

@@ -44,9 +44,9 @@ enum class FormChange {
     Caption,
     ClientSize,
     Resizable,  // Resizable() or the minimum client size
-    Shown,   // the window opened
-    Closed,  // the window closed (it may be shown again or destroyed later)
-    Focus,   // Form::Focused() changed
+    Shown,      // the window opened
+    Closed,     // the window closed (it may be shown again or destroyed later)
+    Focus,      // Form::Focused() changed
 };
 
 // A view (the Qt layer, a test) that mirrors a form and its controls. Register it with

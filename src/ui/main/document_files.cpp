@@ -231,8 +231,7 @@ void FormMain::OpenAtStartUp(const std::u16string& path) {
     std::error_code error;
     const std::filesystem::path full =
         std::filesystem::absolute(std::filesystem::path(Utf16ToUtf8(path)), error);
-    std::u16string absolute =
-        error ? path : Utf8ToUtf16(full.lexically_normal().string());
+    std::u16string absolute = error ? path : Utf8ToUtf16(full.lexically_normal().string());
     if (IsNetlistPath(absolute)) {
         ImportNetlistFrom(absolute);
     } else {

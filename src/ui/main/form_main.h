@@ -113,7 +113,7 @@ class FormMain : public Form {
     MenuItem& mnFileImport;
     MenuItem& mnFileExport;
     MenuItem& mnFileBar1;
-    MenuItem& mnFileRecent;                    // "最近使ったファイル(&R)"; disabled when empty
+    MenuItem& mnFileRecent;  // "最近使ったファイル(&R)"; disabled when empty
     ControlArray<MenuItem> mnFileRecentFile;  // 0..7: "&1 path" .. "&8 path"; unused ones hidden
     MenuItem& mnFileBar2;
     MenuItem& mnFileExit;
@@ -147,7 +147,8 @@ class FormMain : public Form {
     // ===== form_main_resize.cpp: a window larger than the design size =====
     // The four lists take the extra height and the two pin lists share the extra width; what
     // stands below the lists moves down with the bottom edge, what stands right of a pin list
-    // moves right with it, the net list and the net editing frame keep to the right edge. At the design size every control stands where the layout put it.
+    // moves right with it, the net list and the net editing frame keep to the right edge. At the
+    // design size every control stands where the layout put it.
     void Form_Resize();
 
     // ===== enter_keys.cpp: Enter in a text box presses the button that takes its text =====

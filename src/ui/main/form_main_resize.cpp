@@ -9,8 +9,8 @@ void FormMain::RecordGrowthRules() {
     growthRules_.clear();
     const auto follow = [this](Control& control, int8_t moveRight, int8_t widen, bool moveDown,
                                bool growDown) {
-        growthRules_.push_back({&control, control.Geometry(), moveRight, widen, moveDown,
-                                growDown});
+        growthRules_.push_back(
+            {&control, control.Geometry(), moveRight, widen, moveDown, growDown});
     };
     // The chip side: the chip list grows down, the chip-pin list also takes its share of the
     // width. Their headings stay over the columns of the rows.

@@ -8,10 +8,10 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTextEdit>
 #include <QRadioButton>
 #include <QStyle>
 #include <QTest>
+#include <QTextEdit>
 
 #include "model/unicode.h"
 #include "qt/list_box_view.h"

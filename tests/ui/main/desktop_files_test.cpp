@@ -176,12 +176,11 @@ TEST_F(DesktopFilesTest, ARecentPathWithAnAmpersandShowsItAsItIs) {
 
 TEST(RecentFiles, AHandEditedListIsReadWithoutEmptiesRepeatsOrExtras) {
     ScriptedPlatform platform;
-    platform.StoreList(u"recent-files",
-                       {u"/a.KVR", u"", u"/a.KVR", u"/b", u"/c", u"/d", u"/e", u"/f", u"/g", u"/h",
-                        u"/i"});
-    EXPECT_EQ(RecentFiles(platform).Items(),
-              (std::vector<std::u16string>{u"/a.KVR", u"/b", u"/c", u"/d", u"/e", u"/f", u"/g",
-                                           u"/h"}));
+    platform.StoreList(u"recent-files", {u"/a.KVR", u"", u"/a.KVR", u"/b", u"/c", u"/d", u"/e",
+                                         u"/f", u"/g", u"/h", u"/i"});
+    EXPECT_EQ(
+        RecentFiles(platform).Items(),
+        (std::vector<std::u16string>{u"/a.KVR", u"/b", u"/c", u"/d", u"/e", u"/f", u"/g", u"/h"}));
     RecentFiles(platform).Remove(u"/c");
     RecentFiles(platform).Add(u"/h");
     EXPECT_EQ(platform.ReadStoredList(u"recent-files"),
