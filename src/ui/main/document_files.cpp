@@ -9,6 +9,7 @@
 #include "files/netlist_reader.h"
 #include "files/project_file_reader.h"
 #include "files/project_file_writer.h"
+#include "model/document_operations.h"
 #include "model/net_operations.h"
 #include "model/unicode.h"
 #include "ui/controls/dialog_folders.h"
@@ -105,8 +106,7 @@ void FormMain::NewData() {
     if (!AskSaveBeforeReplace()) {
         return;
     }
-    document_.Chips.clear();
-    document_.Nets.clear();
+    ReplaceDocument(document_, Document{});
     ShowEmptyDocument();
     ProjectFileName.clear();
     ShowUnconnectedPinCount();
@@ -171,7 +171,7 @@ bool FormMain::OpenProjectFileAt(std::u16string path) {
         ShowFileError(read.error());
         return false;
     }
-    document_ = std::move(read).value();
+    ReplaceDocument(document_, std::move(read).value());
     ProjectFileName = std::move(path);
     ShowReplacedDocument();
     RememberRecentFile(ProjectFileName);
@@ -192,7 +192,7 @@ void FormMain::ImportNetlistFrom(const std::u16string& path) {
         WaitCursorGuard wait(platform_);
         FileResult<Document> read = ReadNetlistFile(path);
         if (read.ok()) {
-            document_ = std::move(read).value();
+            ReplaceDocument(document_, std::move(read).value());
             if (chkNetSort.Value() != 0) {
                 SortNets(document_);
             }
