@@ -234,7 +234,8 @@ TEST_F(DocumentFilesTest, ImportBuildsTheDocumentAndSortsNetsWhenTheBoxIsTicked)
             u".NET");
         expected.mustExist = true;
         expected.initialName = sort == 1 ? u"" : PathOf("in.NET");
-        expected.startFolder = sort == 1 ? platform.HomeFolder() : u"";
+        // The first dialog starts in the project file's folder; the second has a path.
+        expected.startFolder = sort == 1 ? Utf8ToUtf16(folder_.path().string()) : u"";
         EXPECT_EQ(TakeDialog(), expected);
 
         EXPECT_EQ(
