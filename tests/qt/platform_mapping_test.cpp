@@ -16,6 +16,7 @@
 #include <QLocale>
 #include <QMimeDatabase>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <string>
@@ -194,6 +195,15 @@ TEST(FileDialogSetup, DialogSettingsFollowTheRequest) {
     EXPECT_EQ(dialog->directory().absolutePath(), QStringLiteral("/tmp"));
     open.mustExist = false;
     EXPECT_EQ(BuildFileDialog(open)->fileMode(), QFileDialog::AnyFile);
+
+    // Without a path of its own the dialog starts in the start folder, never where the process
+    // runs.
+    QTemporaryDir start;
+    ASSERT_TRUE(start.isValid());
+    open.initialName.clear();
+    open.startFolder = FromQString(start.path());
+    EXPECT_EQ(BuildFileDialog(open)->directory().absolutePath(),
+              QFileInfo(start.path()).canonicalFilePath());
 }
 
 TEST(FileDialogSetup, TheChosenNameGetsTheDefaultExtensionWhenItHasNone) {
@@ -220,6 +230,26 @@ TEST(QtPlatformServices, WaitCursorProgramFolderAndChildWindowsHost) {
     EXPECT_FALSE(platform.IsWaitCursor());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(platform.ProgramFolder(), QCoreApplication::applicationDirPath().toStdU16String());
+}
+
+TEST(QtPlatformServices, StoredListsLiveInTheConfigurationFolderOneItemALine) {
+    // The tests run in Qt's test mode: the configuration folder is a scratch one.
+    ASSERT_TRUE(QStandardPaths::isTestModeEnabled());
+    QtPlatformServices platform;
+    EXPECT_EQ(platform.HomeFolder(), FromQString(QDir::homePath()));
+    const std::vector<std::u16string> items = {u"/基板/a.KVR", u"/b c/d.KVR"};
+    platform.StoreList(u"recent-files", items);
+    EXPECT_EQ(platform.ReadStoredList(u"recent-files"), items);
+    QFile file(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+               QStringLiteral("/kavrel/recent-files"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("/基板/a.KVR\n/b c/d.KVR\n"));
+    file.close();
+    // An item that would break the one-a-line file is left out; an unknown list reads empty.
+    platform.StoreList(u"recent-files", {u"/a\nb.KVR", u"/c.KVR"});
+    EXPECT_EQ(platform.ReadStoredList(u"recent-files"), std::vector<std::u16string>{u"/c.KVR"});
+    EXPECT_TRUE(platform.ReadStoredList(u"no-such-list").empty());
+    file.remove();
 }
 
 TEST(FontResolver, TakesTheFirstInstalledFamilyAtTheRequestedSize) {
