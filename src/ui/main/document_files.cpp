@@ -165,17 +165,16 @@ void FormMain::OpenProjectFile() {
     }
 }
 
-bool FormMain::OpenProjectFileAt(std::u16string path) {
+void FormMain::OpenProjectFileAt(std::u16string path) {
     FileResult<Document> read = ReadProjectFile(path);
     if (!read.ok()) {
         ShowFileError(read.error());
-        return false;
+        return;
     }
     ReplaceDocument(document_, std::move(read).value());
     ProjectFileName = std::move(path);
     ShowReplacedDocument();
     RememberRecentFile(ProjectFileName);
-    return true;
 }
 
 void FormMain::ImportNetlist() {

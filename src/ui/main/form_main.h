@@ -296,9 +296,9 @@ class FormMain : public Form {
                                                               std::u16string_view extension,
                                                               std::u16string& lastPath);
     void ShowFileError(const FileError& error);
-    // Reads the project file at `path` and shows it; false (after the message) when it cannot
-    // be read, and then nothing changed.
-    bool OpenProjectFileAt(std::u16string path);
+    // Reads the project file at `path` and shows it; a file that cannot be read changes nothing
+    // after its message.
+    void OpenProjectFileAt(std::u16string path);
     void ImportNetlistFrom(const std::u16string& path);
     // The current file joins the recent files (opened or saved).
     void RememberRecentFile(const std::u16string& path);
