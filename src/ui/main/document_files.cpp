@@ -72,6 +72,21 @@ bool FormMain::AskSaveBeforeReplace() {
     return true;
 }
 
+bool FormMain::Form_QueryUnload() {
+    if (!history_.IsChanged()) {
+        return true;
+    }
+    switch (platform_.MessageBox(std::u16string(kSaveQuestion), u"Kavrel",
+                                 MessageButtons::YesNoCancel, MessageResult::Yes)) {
+        case MessageResult::Yes:
+            return SaveDocument(false) == SaveOutcome::Saved;
+        case MessageResult::No:
+            return true;
+        default:
+            return false;
+    }
+}
+
 std::optional<std::u16string> FormMain::ShowSharedFileDialog(FileDialogRequest request) {
     // The shared dialog keeps the name it was given, and after a choice the name chosen.
     SharedDialogFileName = request.initialName;
@@ -110,6 +125,7 @@ void FormMain::NewData() {
     ShowEmptyDocument();
     ProjectFileName.clear();
     ShowUnconnectedPinCount();
+    StartHistory();
 }
 
 FormMain::SaveOutcome FormMain::SaveDocument(bool saveAs) {
@@ -132,6 +148,7 @@ FormMain::SaveOutcome FormMain::SaveDocument(bool saveAs) {
         return SaveOutcome::Failed;
     }
     ProjectFileName = std::move(path);
+    history_.MarkSaved();
     RememberRecentFile(ProjectFileName);
     return SaveOutcome::Saved;
 }
@@ -174,6 +191,7 @@ void FormMain::OpenProjectFileAt(std::u16string path) {
     ReplaceDocument(document_, std::move(read).value());
     ProjectFileName = std::move(path);
     ShowReplacedDocument();
+    StartHistory();
     RememberRecentFile(ProjectFileName);
 }
 
@@ -196,6 +214,7 @@ void FormMain::ImportNetlistFrom(const std::u16string& path) {
                 SortNets(document_);
             }
             ShowReplacedDocument();
+            StartHistory();
         } else {
             failure = std::move(read.error());
         }
