@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "kavrel_version.h"
 #include "model/document.h"
 #include "qt/app_translations.h"
 #include "qt/font_resolver.h"
@@ -49,18 +50,21 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     if (early.action == kavrel::CommandLine::Action::Version) {
-        std::printf("kavrel %s\n", KAVREL_VERSION);
+        std::printf("kavrel %.*s\n", static_cast<int>(kavrel::kVersionText.size()),
+                    kavrel::kVersionText.data());
         return 0;
     }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kavrel"));
-    QApplication::setApplicationVersion(QStringLiteral(KAVREL_VERSION));
+    QApplication::setApplicationVersion(QString::fromUtf8(
+        kavrel::kVersionText.data(), static_cast<qsizetype>(kavrel::kVersionText.size())));
     // The toolkit has taken its own options (-platform, ...) out by now.
     const kavrel::CommandLine command =
         kavrel::ParseCommandLine(ArgumentsAfterProgram(QApplication::arguments()));
     if (command.action == kavrel::CommandLine::Action::Error) {
-        Print(stderr, u"kavrel: " + command.error + u"\n" + kavrel::CommandLineHelp());
+        Print(stderr, u"kavrel: " + command.error + u"
+" + kavrel::CommandLineHelp());
         return 2;
     }
     kavrel::InstallJapaneseQtTranslations(app);

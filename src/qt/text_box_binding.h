@@ -25,10 +25,7 @@ class TextBoxBinding : public QObject {
     // Makes the editor as a child of parent.
     TextBoxBinding(TextBox& box, QWidget* parent);
 
-    TextBox& Box() const { return box_; }
     QWidget* Editor() const { return editor_; }
-    QLineEdit* LineEdit() const { return lineEdit_; }
-    QTextEdit* TextEdit() const { return textEdit_; }
     bool NeedsOtherEditor() const { return box_.MultiLine() != (textEdit_ != nullptr); }
 
     // The box's state into the editor.
