@@ -63,8 +63,7 @@ int main(int argc, char* argv[]) {
     const kavrel::CommandLine command =
         kavrel::ParseCommandLine(ArgumentsAfterProgram(QApplication::arguments()));
     if (command.action == kavrel::CommandLine::Action::Error) {
-        Print(stderr, u"kavrel: " + command.error + u"
-" + kavrel::CommandLineHelp());
+        Print(stderr, u"kavrel: " + command.error + u"\n" + kavrel::CommandLineHelp());
         return 2;
     }
     kavrel::InstallJapaneseQtTranslations(app);
