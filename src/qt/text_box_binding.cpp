@@ -1,6 +1,8 @@
 #include "qt/text_box_binding.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTextBlock>
 #include <limits>
 
 #include "qt/qt_text.h"
@@ -59,6 +61,9 @@ TextBoxBinding::TextBoxBinding(TextBox& box, QWidget* parent) : box_(box) {
     }
     setParent(editor_);
     editor_->installEventFilter(this);
+    if (plainTextEdit_ != nullptr) {
+        plainTextEdit_->viewport()->installEventFilter(this);
+    }
     ApplyStyle();
     ApplyText();
 }
@@ -105,6 +110,16 @@ void TextBoxBinding::UserEdited(const QString& shownText) {
 }
 
 bool TextBoxBinding::eventFilter(QObject* watched, QEvent* event) {
+    if (plainTextEdit_ != nullptr && watched == plainTextEdit_->viewport() &&
+        event->type() == QEvent::MouseButtonDblClick && box_.onDblClick) {
+        // The line under the pointer; the box's own handler takes the double-click instead of
+        // the editor's word selection.
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const int line =
+            plainTextEdit_->cursorForPosition(mouse->position().toPoint()).blockNumber();
+        box_.UserDoubleClick(line);
+        return true;
+    }
     if (watched == editor_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         int16_t keyCode = 0;
