@@ -206,7 +206,8 @@ void CaseExecution::ExpectGeometry(const ScenarioStep& step) {
 void CaseExecution::ExpectWindow(const ScenarioStep& step) {
     const std::u16string& name = step.args[0];
     if (!IsChildWindowName(name)) {
-        throw StepFailure("expect-window takes formText or frmAbout, not " + QuotedForReport(name));
+        throw StepFailure("expect-window takes formText, frmAbout or frmNetCheck, not " +
+                          QuotedForReport(name));
     }
     const bool expected = ParseChoice(step.args[1], u"open", u"closed");
     Form* window = program_.formMain().ChildWindow(name);
