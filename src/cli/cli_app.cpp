@@ -1,0 +1,72 @@
+#include "cli/cli_app.h"
+
+#include <CLI/CLI.hpp>
+
+#include "cli/check_command.h"
+#include "cli/import_command.h"
+
+namespace kavrel {
+
+namespace {
+
+constexpr std::string_view kProgram = "kavrel-cli";
+
+int Status(CliStatus status) {
+    return static_cast<int>(status);
+}
+
+}  // namespace
+
+std::string CliVersionText() {
+    return std::string(kProgram) + " " + KAVREL_VERSION_TEXT;
+}
+
+int RunCli(const std::vector<std::string>& args, CliStreams streams) {
+    CLI::App app{"Kavrel netlist files without the window: import, export and check.",
+                 std::string(kProgram)};
+    app.set_version_flag("--version", CliVersionText());
+    app.require_subcommand(1);
+    app.failure_message(CLI::FailureMessage::simple);
+
+    ImportOptions import;
+    CLI::App* importCommand = app.add_subcommand(
+        "import", "Import a .NET netlist into a project file, as the window does.");
+    importCommand->add_option("NETLIST", import.netlist, "the .NET file, - for standard input")
+        ->required();
+    importCommand->add_option("-o,--output", import.output,
+                              "the .KVR file to write, - for standard output "
+                              "(default: NETLIST with .KVR; standard output for -)");
+    bool importNoSort = false;
+    importCommand->add_flag("--no-sort", importNoSort, "keep the nets in file order");
+
+    std::vector<std::string> checkFiles;
+    std::string checkFormat = "text";
+    CLI::App* checkCommand = app.add_subcommand(
+        "check",
+        "Check .KVR or .NET files for wiring mistakes. Exit status 0: nothing to report, "
+        "1: warnings, 2: errors, 3: a file could not be read.");
+    checkCommand->add_option("FILE", checkFiles, "files to check, - for standard input")
+        ->required();
+    checkCommand->add_option("--format", checkFormat, "text (one line a finding) or json")
+        ->check(CLI::IsMember({"text", "json"}));
+
+    std::vector<std::string> rest(args.begin() + (args.empty() ? 0 : 1), args.end());
+    std::reverse(rest.begin(), rest.end());  // CLI11 takes the arguments last first
+    try {
+        app.parse(rest);
+    } catch (const CLI::Success& success) {
+        return app.exit(success, streams.out, streams.err);
+    } catch (const CLI::ParseError& error) {
+        streams.err << kProgram << ": " << error.what() << " (" << kProgram << " --help)\n";
+        return Status(CliStatus::Usage);
+    }
+
+    if (importCommand->parsed()) {
+        import.sortNets = !importNoSort;
+        return Status(RunImport(import, streams));
+    }
+    return Status(RunCheck(checkFiles,
+                           checkFormat == "json" ? CheckFormat::Json : CheckFormat::Text, streams));
+}
+
+}  // namespace kavrel
