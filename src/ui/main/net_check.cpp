@@ -6,6 +6,7 @@
 #include "check/net_check.h"
 #include "ui/check/frm_net_check.h"
 #include "ui/main/form_main.h"
+#include "ui/main/row_lookup.h"
 
 namespace kavrel {
 
@@ -47,7 +48,7 @@ void FormMain::JumpToFinding(const Finding& finding) {
 }
 
 bool FormMain::ShowFindingPin(const Finding& finding) {
-    const int32_t chipRow = ChipRowOf(finding.chip);
+    const int32_t chipRow = ChipRowOf(lstChip, finding.chip);
     if (chipRow <= 0) {
         return false;
     }
@@ -57,7 +58,7 @@ bool FormMain::ShowFindingPin(const Finding& finding) {
         return true;
     }
     for (int32_t row = 0; row < lstChipPin.RowCount(); ++row) {
-        if (lstChipPin.Tie(row) == RowTie{finding.chip, finding.pin}) {
+        if (RowPin(lstChipPin, row) == PinAddress{finding.chip, finding.pin}) {
             lstChipPin.SetCurrent(row);
             lstChipPin.SetFocus();
             return true;
