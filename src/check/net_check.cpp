@@ -8,18 +8,16 @@
 
 #include "files/name_check.h"
 #include "model/blank_trim.h"
+#include "model/name_rules.h"
 #include "model/row_format.h"
 
 namespace kavrel {
 
 namespace {
 
-// What each kind of name may not hold in the files: "-" splits a pin reference at its chip
-// name, "," separates fields in both files, "[" and "]" delimit netlist records, and a line
-// break ends a line of either file.
-constexpr std::u16string_view kChipNameSeparators = u"-,[]\r\n";
-constexpr std::u16string_view kPinNameSeparators = u",[]\r\n";
-constexpr std::u16string_view kNetNameSeparators = u",[]\r\n";
+// Every name is checked against the netlist files' rules: they forbid all the project file forbids
+// and more (a chip name's "-", the brackets), so a name that passes survives both files.
+constexpr NameUse kFileRules = NameUse::NetlistFile;
 
 // A per-chip finding lists at most this many pin names; the rest are counted.
 constexpr size_t kListedPins = 20;
@@ -141,7 +139,7 @@ class NetChecker {
         if (TrimBlanks(net.Name).empty()) {
             message = net.Name.empty() ? u"名前のないネットがあります。"
                                        : u"空白だけのネット名" + Quoted(net.Name) + u"があります。";
-        } else if (std::u16string problem = NameProblem(net.Name, kNetNameSeparators);
+        } else if (std::u16string problem = NameProblem(net.Name, NameKind::Net, kFileRules);
                    !problem.empty()) {
             message = u"ネット名" + Quoted(net.Name) + problem;
         } else {
@@ -206,7 +204,7 @@ class NetChecker {
         std::u16string message;
         if (chip.Name.empty()) {
             message = u"名前のない部品があります。";
-        } else if (std::u16string problem = NameProblem(chip.Name, kChipNameSeparators);
+        } else if (std::u16string problem = NameProblem(chip.Name, NameKind::Chip, kFileRules);
                    !problem.empty()) {
             message = u"部品名" + Quoted(chip.Name) + problem;
         } else {
@@ -217,7 +215,7 @@ class NetChecker {
 
     void CheckPinName(const Chip& chip, int32_t chipPosition, int32_t pinPosition) {
         const std::u16string& name = chip.Pins[static_cast<size_t>(pinPosition - 1)].Name;
-        std::u16string problem = NameProblem(name, kPinNameSeparators);
+        std::u16string problem = NameProblem(name, NameKind::Pin, kFileRules);
         if (problem.empty()) {
             return;
         }

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/check_command.h"
+#include "cli/export_command.h"
 #include "cli/import_command.h"
 
 namespace kavrel {
@@ -27,6 +28,25 @@ int RunCli(const std::vector<std::string>& args, CliStreams streams) {
     app.set_version_flag("--version", CliVersionText());
     app.require_subcommand(1);
     app.failure_message(CLI::FailureMessage::simple);
+
+    ExportOptions exportOptions;
+    CLI::App* exportCommand = app.add_subcommand(
+        "export",
+        "Write the .NET netlist and the .NCP file of NC pins, as the export window does.");
+    exportCommand
+        ->add_option("PROJECT", exportOptions.project, "the .KVR file, - for standard input")
+        ->required();
+    exportCommand->add_option("-o,--output", exportOptions.output,
+                              "the .NET file to write (the .NCP goes beside it), - for standard "
+                              "output (the .NET text only; default: PROJECT with .NET; standard "
+                              "output for -)");
+    bool onePerLine = false;
+    exportCommand->add_flag("--one-net-per-line", onePerLine,
+                            "the one-net-per-line form instead of the DK standard form");
+    exportCommand->add_flag("--rename-auto", exportOptions.renameAutomatic,
+                            "number the automatic net names N0001, ... and sort the nets");
+    bool exportNoSort = false;
+    exportCommand->add_flag("--no-sort", exportNoSort, "with --rename-auto: keep the net order");
 
     ImportOptions import;
     CLI::App* importCommand = app.add_subcommand(
@@ -61,6 +81,11 @@ int RunCli(const std::vector<std::string>& args, CliStreams streams) {
         return Status(CliStatus::Usage);
     }
 
+    if (exportCommand->parsed()) {
+        exportOptions.form = onePerLine ? NetlistForm::OneNetPerLine : NetlistForm::DkStandard;
+        exportOptions.sortNets = !exportNoSort;
+        return Status(RunExport(exportOptions, streams));
+    }
     if (importCommand->parsed()) {
         import.sortNets = !importNoSort;
         return Status(RunImport(import, streams));

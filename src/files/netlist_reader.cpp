@@ -14,6 +14,7 @@
 #include "files/read_text.h"
 #include "files/text_lines.h"
 #include "model/blank_trim.h"
+#include "model/name_rules.h"
 #include "model/numeric_text.h"
 
 namespace kavrel {
@@ -74,16 +75,15 @@ class NetlistBuilder {
         if (netName.empty()) {
             return LineError(FileErrorKind::BadSyntax, nameLine, u"ネット名がありません。");
         }
-        if (netName.find(u',') != std::u16string_view::npos) {
+        // The block's syntax keeps "[", "]" and CR out of the name; "," and LF remain.
+        if (const std::optional<char16_t> forbidden =
+                FirstForbiddenCharacter(netName, NameKind::Net, NameUse::NetlistFile)) {
             return LineError(
                 FileErrorKind::BadSyntax, nameLine,
-                u"ネット名「" + std::u16string(netName) + u"」に「,」が含まれています。",
+                *forbidden == u','
+                    ? u"ネット名「" + std::u16string(netName) + u"」に「,」が含まれています。"
+                    : std::u16string(u"ネット名に改行文字（LF）が含まれています。"),
                 std::u16string(netName));
-        }
-        if (netName.find(u'\n') != std::u16string_view::npos) {
-            return LineError(FileErrorKind::BadSyntax, nameLine,
-                             u"ネット名に改行文字（LF）が含まれています。",
-                             std::u16string(netName));
         }
         if (const size_t second = text.find(u'[', open + 1); second != std::u16string_view::npos) {
             return LineError(FileErrorKind::BadSyntax, block.LineAt(second),
@@ -169,7 +169,9 @@ class NetlistBuilder {
                              u"「" + std::u16string(reference) + u"」に部品名がありません。",
                              std::u16string(reference));
         }
-        if (reference.find(u'\n') != std::u16string_view::npos) {
+        // The reference's syntax leaves only a line feed that a name could hold.
+        if (FirstForbiddenCharacter(chipName, NameKind::Chip, NameUse::NetlistFile) ||
+            FirstForbiddenCharacter(pinName, NameKind::Pin, NameUse::NetlistFile)) {
             return LineError(FileErrorKind::BadSyntax, line,
                              u"部品名かピン名に改行文字（LF）が含まれています。",
                              std::u16string(reference));

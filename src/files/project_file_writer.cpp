@@ -13,10 +13,6 @@ namespace kavrel {
 
 namespace {
 
-// A chip, pin or net name the project file cannot hold: its separator, a line break, or a
-// character outside code page 932.
-constexpr std::u16string_view kProjectSeparators = u",\r\n";
-
 FileError NameRefusal(std::u16string_view reason, const std::u16string& original) {
     return FileError{FileErrorKind::NameNotStorable, {}, 0, std::u16string(reason), original};
 }
@@ -56,8 +52,8 @@ std::optional<FileError> FindUnstorableName(const Document& document) {
             return NameRefusal(u"空白だけのネット名「" + net.Name + u"」は保存できません。",
                                net.Name);
         }
-        if (auto error =
-                CheckName([] { return u"ネット名"; }, written, net.Name, kProjectSeparators)) {
+        if (auto error = CheckName([] { return u"ネット名"; }, written, net.Name, NameKind::Net,
+                                   NameUse::ProjectFile)) {
             return error;
         }
         const auto [twin, added] = writtenNetNames.emplace(written, &net.Name);
@@ -71,20 +67,21 @@ std::optional<FileError> FindUnstorableName(const Document& document) {
         if (chip.Name.empty()) {
             return NameRefusal(u"名前のない部品は保存できません。", chip.Name);
         }
-        if (auto error =
-                CheckName([] { return u"部品名"; }, chip.Name, chip.Name, kProjectSeparators)) {
+        if (auto error = CheckName([] { return u"部品名"; }, chip.Name, chip.Name, NameKind::Chip,
+                                   NameUse::ProjectFile)) {
             return error;
         }
         for (const ChipPin& pin : chip.Pins) {
             const auto pinLabel = [&] { return u"部品「" + chip.Name + u"」のピン名"; };
-            if (auto error = CheckName(pinLabel, pin.Name, pin.Name, kProjectSeparators)) {
+            if (auto error =
+                    CheckName(pinLabel, pin.Name, pin.Name, NameKind::Pin, NameUse::ProjectFile)) {
                 return error;
             }
             const auto netLabel = [&] {
                 return u"部品「" + chip.Name + u"」のピン「" + pin.Name + u"」のネット名";
             };
-            if (auto error =
-                    CheckName(netLabel, TrimBlanks(pin.NetName), pin.NetName, kProjectSeparators)) {
+            if (auto error = CheckName(netLabel, TrimBlanks(pin.NetName), pin.NetName,
+                                       NameKind::Net, NameUse::ProjectFile)) {
                 return error;
             }
         }

@@ -4,10 +4,49 @@
 #include <unordered_set>
 #include <variant>
 
+#include "files/atomic_file.h"
 #include "files/cp932.h"
 #include "files/name_check.h"
+#include "files/system_reason.h"
+#include "textout/ncp_text.h"
 
 namespace kavrel {
+
+namespace {
+
+struct PreparedFile {
+    std::filesystem::path path;
+    std::string bytes;
+};
+
+// The NC pin file to write beside the netlist file, none when no pin belongs in it, or the
+// reason it cannot be written.
+FileResult<std::optional<PreparedFile>> PrepareNcpFile(const Document& document, NetlistForm form,
+                                                       const std::filesystem::path& netPath) {
+    const std::optional<std::u16string> text = BuildNcpText(document, form);
+    if (!text) {
+        return std::optional<PreparedFile>();  // no pin is unconnected or on "NC"
+    }
+    PreparedFile file{NcpFileName(netPath), {}};
+    if (file.path == netPath) {
+        // A netlist saved with the extension .NCP: its NC pin file would replace it.
+        return FileError{FileErrorKind::WriteFailed,
+                         PathText(file.path),
+                         0,
+                         u"NCピンファイルがネットリストと同じ名前になります。"
+                         u"拡張子が「.NCP」でない名前で保存してください。",
+                         {}};
+    }
+    FileResult<std::string> bytes = EncodeExportFile(*text);
+    if (!bytes.ok()) {
+        bytes.error().path = PathText(file.path);
+        return bytes.error();
+    }
+    file.bytes = std::move(bytes.value());
+    return std::optional<PreparedFile>(std::move(file));
+}
+
+}  // namespace
 
 std::optional<FileError> FindUnexportableName(const Document& document) {
     std::unordered_set<std::u16string_view> namedByPins;
@@ -23,7 +62,8 @@ std::optional<FileError> FindUnexportableName(const Document& document) {
             continue;
         }
         writtenNets.insert(net.Name);
-        if (auto error = CheckName([] { return u"ネット名"; }, net.Name, net.Name, u",[]\r\n")) {
+        if (auto error = CheckName([] { return u"ネット名"; }, net.Name, net.Name, NameKind::Net,
+                                   NameUse::NetlistFile)) {
             return error;
         }
     }
@@ -36,14 +76,15 @@ std::optional<FileError> FindUnexportableName(const Document& document) {
             }
             if (!chipChecked) {
                 // A "-" would move the split of the pin reference, "[" or "]" the record's.
-                if (auto error =
-                        CheckName([] { return u"部品名"; }, chip.Name, chip.Name, u"-,[]\r\n")) {
+                if (auto error = CheckName([] { return u"部品名"; }, chip.Name, chip.Name,
+                                           NameKind::Chip, NameUse::NetlistFile)) {
                     return error;
                 }
                 chipChecked = true;
             }
             const auto pinLabel = [&] { return u"部品「" + chip.Name + u"」のピン名"; };
-            if (auto error = CheckName(pinLabel, pin.Name, pin.Name, u",[]\r\n")) {
+            if (auto error =
+                    CheckName(pinLabel, pin.Name, pin.Name, NameKind::Pin, NameUse::NetlistFile)) {
                 return error;
             }
         }
@@ -69,6 +110,47 @@ FileResult<std::string> EncodeExportFile(std::u16string_view text) {
                          piece};
     }
     return std::get<std::string>(std::move(encoded));
+}
+
+std::optional<FileError> WriteNetlistFiles(const Document& document,
+                                           std::u16string_view netlistText, NetlistForm form,
+                                           const std::filesystem::path& netPath,
+                                           FileSystemCalls& calls) {
+    const auto withPath = [&](FileError error) {
+        error.path = PathText(netPath);
+        return error;
+    };
+    if (std::optional<FileError> error = FindUnexportableName(document)) {
+        return withPath(std::move(*error));
+    }
+    FileResult<std::string> netBytes = EncodeExportFile(netlistText);
+    if (!netBytes.ok()) {
+        return withPath(std::move(netBytes.error()));
+    }
+    FileResult<std::optional<PreparedFile>> ncpFile = PrepareNcpFile(document, form, netPath);
+    if (!ncpFile.ok()) {
+        return ncpFile.error();
+    }
+    if (std::optional<FileError> error = WriteFileAtomically(netPath, netBytes.value(), calls)) {
+        return withPath(std::move(*error));
+    }
+    if (const std::optional<PreparedFile>& ncp = ncpFile.value()) {
+        return WriteFileAtomically(ncp->path, ncp->bytes, calls);
+    }
+    return std::nullopt;
+}
+
+std::optional<FileError> WriteNcpFile(const Document& document, NetlistForm form,
+                                      const std::filesystem::path& netPath,
+                                      FileSystemCalls& calls) {
+    FileResult<std::optional<PreparedFile>> ncpFile = PrepareNcpFile(document, form, netPath);
+    if (!ncpFile.ok()) {
+        return ncpFile.error();
+    }
+    if (const std::optional<PreparedFile>& ncp = ncpFile.value()) {
+        return WriteFileAtomically(ncp->path, ncp->bytes, calls);
+    }
+    return std::nullopt;
 }
 
 }  // namespace kavrel

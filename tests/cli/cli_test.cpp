@@ -11,6 +11,7 @@
 #include "model/unicode.h"
 #include "support/main_window_fixture.h"
 #include "ui/check/frm_net_check.h"
+#include "ui/text_view/form_text.h"
 
 namespace kavrel::test {
 namespace {
@@ -51,6 +52,26 @@ class CliTest : public MainWindowFixture {
         platform.QueueFileChoice(Text(project));
         form.mnFileSaveAs.UserChoose();
         return ReadBytes(In(project));
+    }
+
+    // The window's export of the open document: Yes to the question about unassigned pins, the
+    // renaming question answered `rename`, the form chosen, saved as `netlist`.
+    // The sort box is set before: ticking it sorts the nets at once.
+    void WindowExport(bool rename, bool onePerLine, std::string_view netlist) {
+        platform.QueueAnswer(MessageResult::Yes);
+        platform.QueueAnswer(rename ? MessageResult::Yes : MessageResult::No);
+        form.mnFileExport.UserChoose();
+        auto* text = dynamic_cast<FormText*>(form.ChildWindow(u"formText"));
+        ASSERT_NE(text, nullptr);
+        ASSERT_TRUE(text->IsShown());
+        if (onePerLine) {
+            text->optWriteMode(1).UserChoose();
+        }
+        platform.QueueFileChoice(Text(netlist));
+        text->cmdSave.UserPress();
+        if (text->IsShown()) {
+            text->cmdCancel.UserPress();  // the save was refused
+        }
     }
 
     void WindowImport(std::string_view netlist) {
@@ -119,6 +140,69 @@ class CliTest : public MainWindowFixture {
 
     TempFolder folder_;
 };
+
+TEST_F(CliTest, ExportWritesWhatTheExportWindowSaves) {
+    struct Case {
+        bool rename;
+        bool sort;
+        bool onePerLine;
+        std::vector<std::string> options;
+    };
+    const std::vector<Case> cases = {
+        {false, true, false, {}},
+        {false, true, true, {"--one-net-per-line"}},
+        {true, true, false, {"--rename-auto"}},
+        {true, false, true, {"--rename-auto", "--no-sort", "--one-net-per-line"}},
+        {true, true, true, {"--one-net-per-line", "--rename-auto"}},
+    };
+    std::string plain;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.options));
+        form.chkNetSort.SetValue(c.sort ? 1 : 0);
+        WindowOpen("board.KVR");  // afresh: the renaming changes the window's document
+        WindowExport(c.rename, c.onePerLine, "window.NET");
+        const std::string net = ReadBytes(In("window.NET"));
+        const std::string ncp = ReadBytes(In("window.NCP"));
+        if (c.options.empty()) {
+            plain = net;
+        }
+        ASSERT_FALSE(net.empty());
+        ASSERT_FALSE(ncp.empty());
+
+        std::vector<std::string> args = {"export", "board.KVR", "-o", "cli.NET"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const CliRun run = Run(args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(ReadBytes(In("cli.NET")), net);
+        EXPECT_EQ(ReadBytes(In("cli.NCP")), ncp);
+
+        args[1] = "-";
+        args[3] = "-";
+        const CliRun piped = Run(args, ReadBytes(In("board.KVR")));
+        EXPECT_EQ(piped.status, 0) << piped.err;
+        EXPECT_EQ(piped.out, net);
+    }
+    // Without -o the files go beside the project; the project itself is only read.
+    EXPECT_EQ(Run({"export", "board.KVR"}).status, 0);
+    EXPECT_EQ(ReadBytes(In("board.NET")), plain);
+    EXPECT_EQ(ReadBytes(In("board.KVR")), ReadBytes(kFixtures / "board.KVR"));
+}
+
+TEST_F(CliTest, ExportRefusesANameAsTheWindowDoes) {
+    WindowOpen("brackets.KVR");
+    WindowExport(false, false, "window.NET");
+    ASSERT_FALSE(platform.Messages().empty());
+    const std::string message = WithLineFeeds(platform.Messages().back().request.prompt);
+    EXPECT_NE(message.find("U[1]"), std::string::npos) << message;
+    EXPECT_FALSE(std::filesystem::exists(In("window.NET")));
+
+    const CliRun run = Run({"export", "brackets.KVR", "-o", In("window.NET").string()});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "kavrel-cli: " + message + "\n");
+    EXPECT_FALSE(std::filesystem::exists(In("window.NET")));
+    EXPECT_FALSE(std::filesystem::exists(In("brackets.NET")));
+}
 
 TEST_F(CliTest, ImportWritesWhatTheWindowSaves) {
     std::string sorted;
@@ -237,6 +321,7 @@ TEST_F(CliTest, CheckWritesOneJsonDocumentForTools) {
 }
 
 TEST_F(CliTest, WrongCallsGetAOneLineUsageError) {
+    std::filesystem::copy(In("board.KVR"), In("board.NCP"));
     const std::vector<std::vector<std::string>> calls = {
         {},
         {"check"},
@@ -245,6 +330,9 @@ TEST_F(CliTest, WrongCallsGetAOneLineUsageError) {
         {"import"},
         {"import", "board.NET", "--bogus"},
         {"import", "board.NET", "-o", "board.NET"},  // never over its input
+        {"export", "board.KVR", "-o", "board.KVR"},
+        {"export", "board.NCP", "-o", "board.NET"},  // nor its NC pin file
+        {"export", "--rename", "board.KVR"},
     };
     for (const auto& call : calls) {
         const CliRun run = Run(call);
@@ -254,6 +342,7 @@ TEST_F(CliTest, WrongCallsGetAOneLineUsageError) {
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     }
     EXPECT_EQ(ReadBytes(In("board.NET")), ReadBytes(kFixtures / "board.NET"));
+    EXPECT_EQ(ReadBytes(In("board.KVR")), ReadBytes(kFixtures / "board.KVR"));
 }
 
 TEST_F(CliTest, HelpAndVersion) {
@@ -263,7 +352,7 @@ TEST_F(CliTest, HelpAndVersion) {
     EXPECT_EQ(CliVersionText(), "kavrel-cli 1.0.4");
     const CliRun help = Run({"--help"});
     EXPECT_EQ(help.status, 0);
-    for (const char* word : {"import", "check", "Usage"}) {
+    for (const char* word : {"export", "import", "check", "Usage"}) {
         EXPECT_NE(help.out.find(word), std::string::npos) << word;
     }
 }
