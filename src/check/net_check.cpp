@@ -19,6 +19,16 @@ namespace {
 // and more (a chip name's "-", the brackets), so a name that passes survives both files.
 constexpr NameUse kFileRules = NameUse::NetlistFile;
 
+// What keeps a name of `kind` out of the files, as NameProblem says it. Most names are plain ASCII
+// with nothing forbidden, which every file holds: they skip the code page converter.
+std::u16string FileProblem(std::u16string_view name, NameKind kind) {
+    const bool ascii = std::all_of(name.begin(), name.end(), [](char16_t c) { return c < 0x80; });
+    if (ascii && !FirstForbiddenCharacter(name, kind, kFileRules)) {
+        return {};
+    }
+    return NameProblem(name, kind, kFileRules);
+}
+
 // A per-chip finding lists at most this many pin names; the rest are counted.
 constexpr size_t kListedPins = 20;
 
@@ -139,7 +149,7 @@ class NetChecker {
         if (TrimBlanks(net.Name).empty()) {
             message = net.Name.empty() ? u"名前のないネットがあります。"
                                        : u"空白だけのネット名" + Quoted(net.Name) + u"があります。";
-        } else if (std::u16string problem = NameProblem(net.Name, NameKind::Net, kFileRules);
+        } else if (std::u16string problem = FileProblem(net.Name, NameKind::Net);
                    !problem.empty()) {
             message = u"ネット名" + Quoted(net.Name) + problem;
         } else {
@@ -204,7 +214,7 @@ class NetChecker {
         std::u16string message;
         if (chip.Name.empty()) {
             message = u"名前のない部品があります。";
-        } else if (std::u16string problem = NameProblem(chip.Name, NameKind::Chip, kFileRules);
+        } else if (std::u16string problem = FileProblem(chip.Name, NameKind::Chip);
                    !problem.empty()) {
             message = u"部品名" + Quoted(chip.Name) + problem;
         } else {
@@ -215,7 +225,7 @@ class NetChecker {
 
     void CheckPinName(const Chip& chip, int32_t chipPosition, int32_t pinPosition) {
         const std::u16string& name = chip.Pins[static_cast<size_t>(pinPosition - 1)].Name;
-        std::u16string problem = NameProblem(name, NameKind::Pin, kFileRules);
+        std::u16string problem = FileProblem(name, NameKind::Pin);
         if (problem.empty()) {
             return;
         }
