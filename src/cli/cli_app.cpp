@@ -19,7 +19,7 @@ int Status(CliStatus status) {
 }  // namespace
 
 std::string CliVersionText() {
-    return std::string(kProgram) + " " + KAVREL_VERSION_TEXT;
+    return std::string(kProgram) + " " + KAVREL_VERSION;
 }
 
 int RunCli(const std::vector<std::string>& args, CliStreams streams) {
