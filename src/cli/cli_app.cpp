@@ -26,7 +26,7 @@ int RunCli(const std::vector<std::string>& args, CliStreams streams) {
     CLI::App app{"Kavrel netlist files without the window: import, export and check.",
                  std::string(kProgram)};
     app.set_version_flag("--version", CliVersionText());
-    app.require_subcommand(1);
+    app.require_subcommand(0, 1);  // none is reported below, naming a mistyped command
     app.failure_message(CLI::FailureMessage::simple);
 
     ExportOptions exportOptions;
@@ -70,6 +70,8 @@ int RunCli(const std::vector<std::string>& args, CliStreams streams) {
     checkCommand->add_option("--format", checkFormat, "text (one line a finding) or json")
         ->check(CLI::IsMember({"text", "json"}));
 
+    app.allow_extras();  // the words before a command; each command takes no extras
+
     std::vector<std::string> rest(args.begin() + (args.empty() ? 0 : 1), args.end());
     std::reverse(rest.begin(), rest.end());  // CLI11 takes the arguments last first
     try {
@@ -81,6 +83,16 @@ int RunCli(const std::vector<std::string>& args, CliStreams streams) {
         return Status(CliStatus::Usage);
     }
 
+    if (app.get_subcommands().empty()) {
+        const std::vector<std::string> extras = app.remaining();
+        std::string problem = "a command is required: export, import or check";
+        if (!extras.empty()) {
+            problem = (extras.front().starts_with('-') ? "unknown option: " : "unknown command: ") +
+                      extras.front();
+        }
+        streams.err << kProgram << ": " << problem << " (" << kProgram << " --help)\n";
+        return Status(CliStatus::Usage);
+    }
     if (exportCommand->parsed()) {
         exportOptions.form = onePerLine ? NetlistForm::OneNetPerLine : NetlistForm::DkStandard;
         exportOptions.sortNets = !exportNoSort;
