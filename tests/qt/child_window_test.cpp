@@ -14,10 +14,10 @@
 #include "qt/qt_platform_services.h"
 #include "qt/twips.h"
 #include "qt_test_support.h"
-#include "ui/text_view/form_text.h"
 #include "ui/about/frm_about.h"
 #include "ui/check/frm_net_check.h"
 #include "ui/main/form_main.h"
+#include "ui/text_view/form_text.h"
 
 namespace kavrel {
 namespace {
