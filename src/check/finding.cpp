@@ -1,6 +1,6 @@
 #include "check/finding.h"
 
-#include "model/row_format.h"
+#include "model/text_columns.h"
 
 namespace kavrel {
 

@@ -9,7 +9,7 @@
 #include "files/name_check.h"
 #include "model/blank_trim.h"
 #include "model/name_rules.h"
-#include "model/row_format.h"
+#include "model/text_columns.h"
 
 namespace kavrel {
 

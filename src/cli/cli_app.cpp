@@ -5,6 +5,7 @@
 #include "cli/check_command.h"
 #include "cli/export_command.h"
 #include "cli/import_command.h"
+#include "kavrel_version.h"
 
 namespace kavrel {
 
@@ -19,7 +20,7 @@ int Status(CliStatus status) {
 }  // namespace
 
 std::string CliVersionText() {
-    return std::string(kProgram) + " " + KAVREL_VERSION;
+    return std::string(kProgram) + " " + std::string(kVersionText);
 }
 
 int RunCli(const std::vector<std::string>& args, CliStreams streams) {
