@@ -1,8 +1,13 @@
 #include "qt/text_box_binding.h"
 
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTextBlock>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <cmath>
 #include <limits>
 
 #include "qt/qt_text.h"
@@ -41,13 +46,18 @@ bool TextBoxKeyCode(int qtKey, Qt::KeyboardModifiers modifiers, int16_t& keyCode
     return true;
 }
 
+int LineGap(const QFont& font) {
+    return static_cast<int>(std::ceil(QFontMetricsF(font).lineSpacing() / 6.0));
+}
+
 TextBoxBinding::TextBoxBinding(TextBox& box, QWidget* parent) : box_(box) {
     if (box_.MultiLine()) {
-        plainTextEdit_ = new QPlainTextEdit(parent);
-        editor_ = plainTextEdit_;
-        connect(plainTextEdit_, &QPlainTextEdit::textChanged, this, [this] {
+        textEdit_ = new QTextEdit(parent);
+        textEdit_->setAcceptRichText(false);
+        editor_ = textEdit_;
+        connect(textEdit_, &QTextEdit::textChanged, this, [this] {
             if (!applying_) {
-                UserEdited(plainTextEdit_->toPlainText());
+                UserEdited(textEdit_->toPlainText());
             }
         });
     } else {
@@ -61,8 +71,8 @@ TextBoxBinding::TextBoxBinding(TextBox& box, QWidget* parent) : box_(box) {
     }
     setParent(editor_);
     editor_->installEventFilter(this);
-    if (plainTextEdit_ != nullptr) {
-        plainTextEdit_->viewport()->installEventFilter(this);
+    if (textEdit_ != nullptr) {
+        textEdit_->viewport()->installEventFilter(this);
     }
     ApplyStyle();
     ApplyText();
@@ -71,10 +81,18 @@ TextBoxBinding::TextBoxBinding(TextBox& box, QWidget* parent) : box_(box) {
 void TextBoxBinding::ApplyText() {
     const bool previous = applying_;
     applying_ = true;
-    if (plainTextEdit_ != nullptr) {
+    if (textEdit_ != nullptr) {
         const QString shown = DisplayText(box_.Text());
-        if (plainTextEdit_->toPlainText() != shown) {
-            plainTextEdit_->setPlainText(shown);
+        if (textEdit_->toPlainText() != shown) {
+            // Inserted with the line spacing at once: faster on a long netlist than spacing
+            // the lines afterwards.
+            QTextDocument* document = textEdit_->document();
+            document->clear();
+            QTextCursor cursor(document);
+            cursor.setBlockFormat(LineSpacingFormat());
+            cursor.insertText(shown);
+            document->clearUndoRedoStacks();
+            textEdit_->moveCursor(QTextCursor::Start);
         }
     } else {
         const QString shown = ToQString(box_.Text());
@@ -86,39 +104,57 @@ void TextBoxBinding::ApplyText() {
 }
 
 void TextBoxBinding::ApplyStyle() {
-    if (plainTextEdit_ != nullptr) {
-        plainTextEdit_->setReadOnly(box_.Locked());
+    if (textEdit_ != nullptr) {
+        textEdit_->setReadOnly(box_.Locked());
         const ScrollBars bars = box_.Scrolling();
         const bool vertical = bars == ScrollBars::Vertical || bars == ScrollBars::Both;
         const bool horizontal = bars == ScrollBars::Horizontal || bars == ScrollBars::Both;
-        plainTextEdit_->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn
-                                                            : Qt::ScrollBarAlwaysOff);
-        plainTextEdit_->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn
-                                                                : Qt::ScrollBarAlwaysOff);
+        textEdit_->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn
+                                                       : Qt::ScrollBarAlwaysOff);
+        textEdit_->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn
+                                                           : Qt::ScrollBarAlwaysOff);
         // Without a horizontal scroll bar long lines wrap at the box's edge.
-        plainTextEdit_->setLineWrapMode(horizontal ? QPlainTextEdit::NoWrap
-                                                   : QPlainTextEdit::WidgetWidth);
+        textEdit_->setLineWrapMode(horizontal ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);
     } else {
         lineEdit_->setReadOnly(box_.Locked());
     }
 }
 
 void TextBoxBinding::UserEdited(const QString& shownText) {
-    box_.UserType(plainTextEdit_ != nullptr ? ControlText(shownText) : FromQString(shownText));
+    box_.UserType(textEdit_ != nullptr ? ControlText(shownText) : FromQString(shownText));
     // The box may refuse the edit (locked, disabled): show what it holds.
     ApplyText();
 }
 
+QTextBlockFormat TextBoxBinding::LineSpacingFormat() const {
+    QTextBlockFormat format;
+    format.setLineHeight(LineGap(textEdit_->font()), QTextBlockFormat::LineDistanceHeight);
+    return format;
+}
+
+void TextBoxBinding::ApplyLineSpacing() {
+    const bool previous = applying_;
+    applying_ = true;
+    QTextCursor cursor(textEdit_->document());
+    cursor.select(QTextCursor::Document);
+    // New lines the user makes take the format of their line.
+    cursor.mergeBlockFormat(LineSpacingFormat());
+    textEdit_->document()->clearUndoRedoStacks();  // the spacing is no edit to undo
+    applying_ = previous;
+}
+
 bool TextBoxBinding::eventFilter(QObject* watched, QEvent* event) {
-    if (plainTextEdit_ != nullptr && watched == plainTextEdit_->viewport() &&
+    if (textEdit_ != nullptr && watched == textEdit_->viewport() &&
         event->type() == QEvent::MouseButtonDblClick && box_.onDblClick) {
         // The line under the pointer; the box's own handler takes the double-click instead of
         // the editor's word selection.
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        const int line =
-            plainTextEdit_->cursorForPosition(mouse->position().toPoint()).blockNumber();
+        const int line = textEdit_->cursorForPosition(mouse->position().toPoint()).blockNumber();
         box_.UserDoubleClick(line);
         return true;
+    }
+    if (watched == textEdit_ && event->type() == QEvent::FontChange) {
+        ApplyLineSpacing();
     }
     if (watched == editor_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);

@@ -6,9 +6,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 
 #include "model/document.h"
 #include "qt/qt_platform_services.h"
@@ -85,10 +85,10 @@ TEST_F(ChildWindowTest, TheFindingsAreReadOnlyAndEscapeClosesThem) {
     FormView* findings = platform.ChildWindows().ViewOf(*child);
     ASSERT_NE(findings, nullptr);
     auto& frm = static_cast<FrmNetCheck&>(*child);
-    auto* editor = WidgetOf<QPlainTextEdit>(*findings, frm.txtFindings);
+    auto* editor = WidgetOf<QTextEdit>(*findings, frm.txtFindings);
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(editor->isReadOnly());
-    EXPECT_EQ(editor->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(editor->lineWrapMode(), QTextEdit::NoWrap);
     EXPECT_EQ(editor->toPlainText(),
               QStringLiteral("エラー 0件、警告 1件、情報 0件\n"
                              "警告: ネット「A」のピンは「U1-1」の1本だけです。\n"));
@@ -113,7 +113,7 @@ TEST_F(ChildWindowTest, TheTextViewIsResizableAndItsLayoutFollowsTheUser) {
     EXPECT_EQ(dialog->size(),
               ToPixelSize(FormText::kDesignClientWidth, FormText::kDesignClientHeight));
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Kavrel テキストビュー"));
-    ASSERT_NE(WidgetOf<QPlainTextEdit>(*text, formText.txtNet), nullptr);
+    ASSERT_NE(WidgetOf<QTextEdit>(*text, formText.txtNet), nullptr);
 
     dialog->resize(700, 500);
     QCoreApplication::processEvents();

@@ -1,19 +1,23 @@
 // Each kind of control on its widget: placement, captions, values both ways, the user's actions.
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
 #include <utility>
 #include <vector>
 
+#include "qt/font_resolver.h"
+#include "qt/text_box_binding.h"
 #include "qt/twips.h"
 #include "qt_test_support.h"
 #include "ui/controls/key_codes.h"
@@ -143,7 +147,7 @@ TEST_F(FormViewControlsTest, TextGoesBothWaysWithoutEcho) {
 }
 
 TEST_F(FormViewControlsTest, AMultiLineBoxKeepsCrLfInTheControlAndShowsLines) {
-    auto* memo = WidgetOf<QPlainTextEdit>(view, form.memo);
+    auto* memo = WidgetOf<QTextEdit>(view, form.memo);
     ASSERT_NE(memo, nullptr);
     EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     form.memo.SetText(u"A[U1-1]\r\nB[U1-2]\r\n");
@@ -160,6 +164,32 @@ TEST_F(FormViewControlsTest, AMultiLineBoxKeepsCrLfInTheControlAndShowsLines) {
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->geometry(), ToPixelRect(form.memo.Geometry()));
     EXPECT_TRUE(line->isVisible());
+}
+
+TEST_F(FormViewControlsTest, AMultiLineBoxDrawsUnderscoresAndCommasWithinTheirLine) {
+    form.memo.SetFont(FontSpec::JapaneseFixed(9.0));
+    auto* memo = WidgetOf<QTextEdit>(view, form.memo);
+    ASSERT_NE(memo, nullptr);
+    // Set before and after the font: every line gets the gap, also lines the user adds.
+    form.memo.SetText(u"A_B\r\nC,D\r\n");
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(memo, "E_");
+    QTest::keyClick(memo, Qt::Key_Return);
+    QTest::keyClicks(memo, "F");
+    const QFontMetricsF metrics(memo->font());
+    const qreal lowest = std::max(metrics.tightBoundingRect(QStringLiteral("_")).bottom(),
+                                  metrics.tightBoundingRect(QStringLiteral(",")).bottom());
+    const qreal highest = -metrics.tightBoundingRect(QStringLiteral("[|あ")).top();
+    QAbstractTextDocumentLayout* layout = memo->document()->documentLayout();
+    QTextBlock block = memo->document()->firstBlock();
+    ASSERT_EQ(memo->document()->blockCount(), 4);
+    for (int i = 0; i + 1 < memo->document()->blockCount(); ++i, block = block.next()) {
+        const qreal baseline = layout->blockBoundingRect(block).top() + metrics.ascent();
+        const qreal nextBaseline = layout->blockBoundingRect(block.next()).top() + metrics.ascent();
+        // Two free pixel rows at least between the lowest mark of a line and the next line's
+        // tallest glyph (with IPAGothic 9 pt and no gap: none or one).
+        EXPECT_GE((nextBaseline - highest) - (baseline + lowest), 2.0) << "line " << i;
+    }
 }
 
 TEST_F(FormViewControlsTest, EnterUpAndDownWithModifiersReachTheKeyDownEvent) {

@@ -8,13 +8,13 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStyle>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 
 #include "model/unicode.h"
 #include "qt/list_box_view.h"
@@ -204,7 +204,7 @@ void QtDriver::Type(TextBox& box, const std::u16string& text) {
             throw StepFailure("the line edit of " + Name(box) + " cannot take the text " +
                               "as typed; it shows " + Utf16ToUtf8(FromQString(edit->text())));
         }
-    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(&widget)) {
+    } else if (auto* plain = qobject_cast<QTextEdit*>(&widget)) {
         plain->selectAll();
         plain->insertPlainText(DisplayText(text));
     } else {
@@ -268,7 +268,7 @@ void QtDriver::KeyDown(Control& control, KeyStroke key) {
 
 void QtDriver::DoubleClickLine(TextBox& box, int32_t line) {
     ActivateWindowOf(box);
-    auto& editor = WidgetAs<QPlainTextEdit>(box);
+    auto& editor = WidgetAs<QTextEdit>(box);
     const QTextBlock block = editor.document()->findBlockByNumber(line);
     if (!block.isValid()) {
         throw StepFailure("the editor has no line " + std::to_string(line));
@@ -324,7 +324,7 @@ std::u16string QtDriver::Text(TextBox& box) {
     if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
         return FromQString(edit->text());
     }
-    if (auto* plain = qobject_cast<QPlainTextEdit*>(&widget)) {
+    if (auto* plain = qobject_cast<QTextEdit*>(&widget)) {
         return ControlText(plain->toPlainText());
     }
     throw StepFailure(Name(box) + " is shown by no text editor");
