@@ -1,6 +1,7 @@
 #include "cli/cli_app.h"
 
 #include <CLI/CLI.hpp>
+#include <map>
 
 #include "cli/check_command.h"
 #include "cli/export_command.h"
@@ -42,17 +43,33 @@ int RunCli(const std::vector<std::string>& args, CliStreams streams) {
                               "output (the .NET text only; default: PROJECT with .NET; standard "
                               "output for -)");
     bool onePerLine = false;
-    exportCommand->add_flag("--one-net-per-line", onePerLine,
-                            "the one-net-per-line form instead of the DK standard form");
+    CLI::Option* onePerLineFlag =
+        exportCommand->add_flag("--one-net-per-line", onePerLine,
+                                "the one-net-per-line form instead of the DK standard form");
     exportCommand->add_flag("--rename-auto", exportOptions.renameAutomatic,
                             "number the automatic net names N0001, ... and sort the nets");
     bool exportNoSort = false;
     exportCommand->add_flag("--no-sort", exportNoSort, "with --rename-auto: keep the net order");
+    const std::map<std::string, ExportFormat> formats = {{"kicad", ExportFormat::Kicad},
+                                                         {"orcad", ExportFormat::OrcadPcb2},
+                                                         {"pads", ExportFormat::PadsPcb},
+                                                         {"geda", ExportFormat::GedaPcb}};
+    std::string exportFormat;
+    exportCommand
+        ->add_option("--format", exportFormat,
+                     "write one file in another program's format instead, as the window's "
+                     "\"他の形式で出力\" does (default: PROJECT with .net, .asc for pads)")
+        ->check(CLI::IsMember(formats))
+        ->excludes(onePerLineFlag);
 
     ImportOptions import;
     CLI::App* importCommand = app.add_subcommand(
-        "import", "Import a .NET netlist into a project file, as the window does.");
-    importCommand->add_option("NETLIST", import.netlist, "the .NET file, - for standard input")
+        "import",
+        "Import a .NET or a KiCad netlist (a file starting with \"(\") into a project file, as "
+        "the window does; names the project cannot hold are changed and listed on standard "
+        "error.");
+    importCommand
+        ->add_option("NETLIST", import.netlist, "the .NET or KiCad file, - for standard input")
         ->required();
     importCommand->add_option("-o,--output", import.output,
                               "the .KVR file to write, - for standard output "
@@ -97,6 +114,9 @@ int RunCli(const std::vector<std::string>& args, CliStreams streams) {
     if (exportCommand->parsed()) {
         exportOptions.form = onePerLine ? NetlistForm::OneNetPerLine : NetlistForm::DkStandard;
         exportOptions.sortNets = !exportNoSort;
+        if (!exportFormat.empty()) {
+            exportOptions.format = formats.at(exportFormat);
+        }
         return Status(RunExport(exportOptions, streams));
     }
     if (importCommand->parsed()) {

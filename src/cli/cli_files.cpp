@@ -66,15 +66,18 @@ bool IsSameFile(std::string_view input, const std::filesystem::path& output) {
     return std::filesystem::equivalent(std::filesystem::path(std::string(input)), output, error);
 }
 
-std::string FileErrorText(const FileError& error) {
-    const std::string message = Utf16ToUtf8(FileErrorMessage(error));
+std::string MessageText(std::u16string_view message) {
     std::string text;
-    for (const char c : message) {
+    for (const char c : Utf16ToUtf8(message)) {
         if (c != '\r') {
             text += c;  // the CR of each CR LF is dropped
         }
     }
     return text;
+}
+
+std::string FileErrorText(const FileError& error) {
+    return MessageText(FileErrorMessage(error));
 }
 
 void PrintFileError(const FileError& error, std::ostream& err) {

@@ -37,6 +37,9 @@ std::optional<FileError> WriteOutputBytes(std::string_view path, std::string_vie
 // True when writing `output` would replace the file `input` (the same file by any name).
 bool IsSameFile(std::string_view input, const std::filesystem::path& output);
 
+// A message of the window as standard error shows it: UTF-8, LF for its line breaks.
+std::string MessageText(std::u16string_view message);
+
 // The window's message for a file error, with LF for its line breaks.
 std::string FileErrorText(const FileError& error);
 

@@ -6,6 +6,7 @@
 #include "cli/output_path.h"
 #include "model/automatic_net_names.h"
 #include "model/net_operations.h"
+#include "model/unicode.h"
 #include "textout/export_files.h"
 #include "textout/ncp_text.h"
 #include "textout/netlist_text.h"
@@ -26,14 +27,48 @@ FileResult<std::string> NetlistBytes(const Document& document, std::u16string_vi
     return EncodeExportFile(text);
 }
 
+std::string FormatExtension(ExportFormat format) {
+    for (const ExportFormatInfo& info : ExportFormats()) {
+        if (info.format == format) {
+            return "." + Utf16ToUtf8(info.extension);
+        }
+    }
+    return ".net";
+}
+
+// The other formats: one file, written as "他の形式で出力" writes it.
+CliStatus WriteOtherFormat(const Document& document, ExportFormat format, const std::string& output,
+                           CliStreams streams) {
+    if (output == kStandardStream) {
+        FileResult<std::string> bytes = BuildExportFile(document, format);
+        if (!bytes.ok()) {
+            bytes.error().path = u"(標準出力)";
+            PrintFileError(bytes.error(), streams.err);
+            return StatusOf(bytes.error());
+        }
+        if (auto error = WriteOutputBytes(output, bytes.value(), streams.out)) {
+            PrintFileError(*error, streams.err);
+            return CliStatus::FileFailed;
+        }
+        return CliStatus::Ok;
+    }
+    if (auto error = WriteExportFile(document, format, std::filesystem::path(output))) {
+        PrintFileError(*error, streams.err);
+        return StatusOf(*error);
+    }
+    return CliStatus::Ok;
+}
+
 }  // namespace
 
 CliStatus RunExport(const ExportOptions& options, CliStreams streams) {
-    const std::string output = OutputPathFor(options.project, options.output, ".NET");
+    const std::string output =
+        OutputPathFor(options.project, options.output,
+                      options.format ? FormatExtension(*options.format) : ".NET");
     if (output != kStandardStream) {
         const std::filesystem::path netPath(output);
         if (IsSameFile(options.project, netPath) ||
-            IsSameFile(options.project, NcpFileName(netPath))) {
+            (!options.format && IsSameFile(options.project, NcpFileName(netPath)))) {
             streams.err << "kavrel-cli: the output would replace the input file " << options.project
                         << '\n';
             return CliStatus::Usage;
@@ -56,6 +91,9 @@ CliStatus RunExport(const ExportOptions& options, CliStreams streams) {
         if (options.sortNets) {
             SortNets(document);
         }
+    }
+    if (options.format) {
+        return WriteOtherFormat(document, *options.format, output, streams);
     }
     const std::u16string text = BuildNetlistText(document, options.form);
 

@@ -17,6 +17,16 @@ namespace kavrel::test {
 namespace {
 
 const std::filesystem::path kFixtures = std::filesystem::path(KAVREL_TEST_DATA_DIR) / "cli";
+// A small KiCad netlist of the KiCad reader's and writer's tests.
+const std::filesystem::path kKicadFixture =
+    std::filesystem::path(KAVREL_TEST_DATA_DIR) / "textout" / "small_board.kicad.net";
+
+// A KiCad netlist with names a document cannot hold: a chip with "-", a net with ",".
+constexpr std::string_view kKicadToRename =
+    "(export (version \"E\")\n"
+    "  (components (comp (ref \"USB-OTG1\")) (comp (ref \"R1\")))\n"
+    "  (nets (net (code \"1\") (name \"/sheet,a/D+\")\n"
+    "    (node (ref \"USB-OTG1\") (pin \"2\")) (node (ref \"R1\") (pin \"1\")))))\n";
 
 std::string WithLineFeeds(std::u16string_view text) {
     std::string lines;
@@ -72,6 +82,25 @@ class CliTest : public MainWindowFixture {
         if (text->IsShown()) {
             text->cmdCancel.UserPress();  // the save was refused
         }
+    }
+
+    // The window's "他の形式で出力" of the open document in the format of filter `filter`, the
+    // renaming question (when asked) answered `rename`, saved as `file`.
+    void WindowExportOther(int32_t filter, bool rename, std::string_view file) {
+        platform.QueueAnswer(rename ? MessageResult::Yes : MessageResult::No);
+        platform.QueueFileChoice(Text(file), filter);
+        form.mnFileExportOther.UserChoose();
+        ASSERT_EQ(platform.PendingAnswers(), 0u) << "the renaming question was asked";
+    }
+
+    // The window's KiCad import of `netlist`, saved with Save As to `project`: the file's bytes.
+    std::string WindowImportKicad(std::string_view netlist, std::string_view project) {
+        AnswerSaveQuestion();
+        platform.QueueFileChoice(Text(netlist));
+        form.mnFileImportKicad.UserChoose();
+        platform.QueueFileChoice(Text(project));
+        form.mnFileSaveAs.UserChoose();
+        return ReadBytes(In(project));
     }
 
     void WindowImport(std::string_view netlist) {
@@ -204,6 +233,84 @@ TEST_F(CliTest, ExportRefusesANameAsTheWindowDoes) {
     EXPECT_FALSE(std::filesystem::exists(In("brackets.NET")));
 }
 
+TEST_F(CliTest, ExportInAnotherFormatWritesWhatTheWindowWrites) {
+    struct Case {
+        const char* name;
+        int32_t filter;  // the window's save dialog filter of the format
+        const char* extension;
+    };
+    const std::vector<Case> cases = {
+        {"kicad", 0, ".net"}, {"orcad", 1, ".net"}, {"pads", 2, ".asc"}, {"geda", 3, ".net"}};
+    for (const Case& c : cases) {
+        for (const bool rename : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (rename ? " renamed" : ""));
+            form.chkNetSort.SetValue(1);
+            WindowOpen("board.KVR");  // afresh: the renaming changes the window's document
+            const std::string file = std::string("window") + c.extension;
+            WindowExportOther(c.filter, rename, file);
+            const std::string window = ReadBytes(In(file));
+            ASSERT_FALSE(window.empty());
+
+            std::vector<std::string> args = {"export", "board.KVR", "--format", c.name};
+            if (rename) {
+                args.push_back("--rename-auto");
+            }
+            args.insert(args.end(), {"-o", "cli.out"});
+            const CliRun run = Run(args);
+            EXPECT_EQ(run.status, 0) << run.err;
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(ReadBytes(In("cli.out")), window);
+            EXPECT_FALSE(std::filesystem::exists(In("cli.NCP")));
+
+            args[1] = "-";
+            args.back() = "-";
+            const CliRun piped = Run(args, ReadBytes(In("board.KVR")));
+            EXPECT_EQ(piped.status, 0) << piped.err;
+            EXPECT_EQ(piped.out, window);
+
+            if (!rename) {  // without -o: beside the project, with the format's extension
+                const std::filesystem::path beside = In(std::string("board") + c.extension);
+                std::filesystem::remove(beside);
+                EXPECT_EQ(Run({"export", "board.KVR", "--format", c.name}).status, 0);
+                EXPECT_EQ(ReadBytes(beside), window);
+            }
+        }
+    }
+    EXPECT_EQ(ReadBytes(In("board.KVR")), ReadBytes(kFixtures / "board.KVR"));
+    EXPECT_EQ(ReadBytes(In("board.NET")), ReadBytes(kFixtures / "board.NET"));
+}
+
+TEST_F(CliTest, ImportReadsKicadNetlistsAsTheWindowDoes) {
+    std::filesystem::copy(kKicadFixture, In("small.net"));
+    const std::string window = WindowImportKicad("small.net", "window.KVR");
+    ASSERT_FALSE(window.empty());
+    const CliRun run = Run({"import", "small.net", "-o", "cli.KVR"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(ReadBytes(In("cli.KVR")), window);
+    EXPECT_EQ(Run({"import", "small.net"}).status, 0);  // beside it, as for the .NET import
+    EXPECT_EQ(ReadBytes(In("small.KVR")), window);
+
+    // From standard input, with names changed: the window's message on standard error.
+    WriteBytes(In("rename.net"), kKicadToRename);
+    const size_t before = platform.Messages().size();
+    const std::string renamed = WindowImportKicad("rename.net", "renamed.KVR");
+    ASSERT_GT(platform.Messages().size(), before);  // the save question, then the changed names
+    const std::string message = WithLineFeeds(platform.Messages().back().request.prompt);
+    EXPECT_NE(message.find("USB-OTG1"), std::string::npos) << message;
+    const CliRun piped = Run({"import", "-"}, "\n  " + std::string(kKicadToRename));
+    EXPECT_EQ(piped.status, 0) << piped.err;
+    EXPECT_EQ(piped.out, renamed);
+    EXPECT_EQ(piped.err, "kavrel-cli: " + message + "\n");
+
+    // A broken KiCad netlist is refused with the reader's line and reason; nothing is written.
+    WriteBytes(In("broken.net"), "(export (version \"E\")\n  (nets (net (code \"1\"))\n");
+    const CliRun broken = Run({"import", "broken.net"});
+    EXPECT_EQ(broken.status, 3);
+    EXPECT_NE(broken.err.find("broken.net"), std::string::npos) << broken.err;
+    EXPECT_FALSE(std::filesystem::exists(In("broken.KVR")));
+}
+
 TEST_F(CliTest, ImportWritesWhatTheWindowSaves) {
     std::string sorted;
     for (const bool sort : {true, false}) {
@@ -333,6 +440,9 @@ TEST_F(CliTest, WrongCallsGetAOneLineUsageError) {
         {"export", "board.KVR", "-o", "board.KVR"},
         {"export", "board.NCP", "-o", "board.NET"},  // nor its NC pin file
         {"export", "--rename", "board.KVR"},
+        {"export", "board.KVR", "--format", "eagle"},
+        {"export", "board.KVR", "--format", "kicad", "--one-net-per-line"},
+        {"export", "board.KVR", "--format", "pads", "-o", "board.KVR"},
     };
     for (const auto& call : calls) {
         const CliRun run = Run(call);
