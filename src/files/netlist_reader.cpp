@@ -28,35 +28,41 @@ struct WorkingChip {
     int32_t highestLine = 0;         // where that pin was read, for messages
 };
 
-// Text joined from several lines, remembering where each line's part starts.
+// Text joined from several lines, remembering on which line each part starts. Only parts that
+// add text are remembered, so a run of empty lines costs nothing.
 class JoinedText {
   public:
     void Append(std::u16string_view part, int32_t line) {
-        starts_.emplace_back(text_.size(), line);
-        text_ += part;
+        if (!part.empty()) {
+            starts_.emplace_back(text_.size(), line);
+            text_ += part;
+        }
+        lastLine_ = line;
     }
     void Reset() {
         text_.clear();
         starts_.clear();
+        lastLine_ = 0;
     }
     const std::u16string& text() const { return text_; }
 
     // The line the character at `offset` came from (the last line for the end of the text).
     int32_t LineAt(size_t offset) const {
+        if (offset >= text_.size()) {
+            return lastLine_;
+        }
         auto it = std::upper_bound(starts_.begin(), starts_.end(), offset,
                                    [](size_t value, const std::pair<size_t, int32_t>& start) {
                                        return value < start.first;
                                    });
-        if (it == starts_.begin()) {
-            return starts_.empty() ? 0 : starts_.front().second;
-        }
         return std::prev(it)->second;
     }
-    int32_t LastLine() const { return starts_.empty() ? 0 : starts_.back().second; }
+    int32_t LastLine() const { return lastLine_; }
 
   private:
     std::u16string text_;
     std::vector<std::pair<size_t, int32_t>> starts_;
+    int32_t lastLine_ = 0;
 };
 
 class NetlistBuilder {
@@ -79,11 +85,6 @@ class NetlistBuilder {
                 FileErrorKind::BadSyntax, nameLine,
                 u"ネット名「" + std::u16string(netName) + u"」に「,」が含まれています。",
                 std::u16string(netName));
-        }
-        if (netName.find(u'\n') != std::u16string_view::npos) {
-            return LineError(FileErrorKind::BadSyntax, nameLine,
-                             u"ネット名に改行文字（LF）が含まれています。",
-                             std::u16string(netName));
         }
         if (const size_t second = text.find(u'[', open + 1); second != std::u16string_view::npos) {
             return LineError(FileErrorKind::BadSyntax, block.LineAt(second),
@@ -167,11 +168,6 @@ class NetlistBuilder {
         if (chipName.empty()) {
             return LineError(FileErrorKind::BadSyntax, line,
                              u"「" + std::u16string(reference) + u"」に部品名がありません。",
-                             std::u16string(reference));
-        }
-        if (reference.find(u'\n') != std::u16string_view::npos) {
-            return LineError(FileErrorKind::BadSyntax, line,
-                             u"部品名かピン名に改行文字（LF）が含まれています。",
                              std::u16string(reference));
         }
         PinSortKey key;
@@ -259,12 +255,12 @@ FileResult<Document> ParseNetlist(std::string_view bytes) {
     if (!text.ok()) {
         return text.error();
     }
-    const TextLines lines = SplitLines(text.value());
+    LineReader lines(text.value());
     NetlistBuilder builder;
     JoinedText pending;
-    for (size_t i = 0; i < lines.lines.size(); ++i) {
-        const std::u16string_view line = lines.lines[i];
-        const auto lineNumber = static_cast<int32_t>(i + 1);
+    while (const std::optional<std::u16string_view> next = lines.Next()) {
+        const std::u16string_view line = *next;
+        const int32_t lineNumber = lines.LineNumber();
         const size_t close = line.find(u']');
         if (close == std::u16string_view::npos) {
             pending.Append(line, lineNumber);

@@ -76,18 +76,19 @@ FileResult<Document> ParseProjectFile(std::string_view bytes) {
     if (!text.ok()) {
         return text.error();
     }
-    const TextLines lines = SplitLines(text.value());
+    LineReader lines(text.value());
 
     Document document;
-    FileResult<std::vector<Net>> nets = ReadNetLine(lines.lines.front());
+    // A file of a byte order mark alone has no line; it is an empty document.
+    FileResult<std::vector<Net>> nets = ReadNetLine(lines.Next().value_or(std::u16string_view()));
     if (!nets.ok()) {
         return nets.error();
     }
     document.Nets = std::move(nets).value();
 
-    for (size_t i = 1; i < lines.lines.size(); ++i) {
-        const std::u16string_view line = lines.lines[i];
-        const auto lineNumber = static_cast<int32_t>(i + 1);
+    while (const std::optional<std::u16string_view> next = lines.Next()) {
+        const std::u16string_view line = *next;
+        const int32_t lineNumber = lines.LineNumber();
         if (line.empty()) {
             continue;
         }

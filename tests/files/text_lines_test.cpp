@@ -5,36 +5,38 @@
 namespace kavrel {
 namespace {
 
-TEST(SplitLines, LineEnds) {
+TEST(LineReader, EveryKindOfLineEnd) {
     struct Case {
         std::u16string text;
         std::vector<std::u16string_view> lines;
-        bool unterminated;
     };
     const std::vector<Case> cases = {
-        {u"", {}, false},
-        {u"\r\n", {u""}, false},
-        {u"a\r\nb\r\n", {u"a", u"b"}, false},
-        {u"a\r\nb", {u"a", u"b"}, true},
-        {u"a\rb\r", {u"a", u"b"}, false},       // a lone CR ends a line
-        {u"a\nb\r\nc", {u"a\nb", u"c"}, true},  // a lone LF is part of the line
-        {u"\r\r\n\r", {u"", u"", u""}, false},  // CR, CR LF, CR
-        {u"a\n", {u"a\n"}, true},
-        {u"\r\n\r\nx", {u"", u"", u"x"}, true},
+        {u"", {}},
+        {u"\r\n", {u""}},
+        {u"a\r\nb\r\n", {u"a", u"b"}},
+        {u"a\r\nb", {u"a", u"b"}},
+        {u"a\rb\r", {u"a", u"b"}},         // CR alone
+        {u"a\nb\nc", {u"a", u"b", u"c"}},  // LF alone
+        {u"\r\r\n\n", {u"", u"", u""}},    // CR, CR LF, LF
+        {u"a\n\rb", {u"a", u"", u"b"}},    // LF CR is two line ends
+        {u"\r\n\r\nx", {u"", u"", u"x"}},
     };
     for (const Case& c : cases) {
-        const TextLines result = SplitLines(c.text);
-        EXPECT_EQ(result.lines, c.lines);
-        EXPECT_EQ(result.lastLineUnterminated, c.unterminated);
+        EXPECT_EQ(SplitLines(c.text), c.lines);
     }
+    LineReader reader(u"a\nb\r\nc");
+    reader.Next();
+    reader.Next();
+    EXPECT_EQ(reader.LineNumber(), 2);
 }
 
-TEST(LineNumberAtByte, CountsCrAndCrLfOnce) {
-    const std::string bytes = "ab\r\ncd\ref\ngh";
+TEST(LineNumberAtByte, CountsEachLineEndOnce) {
+    const std::string bytes = "ab\r\ncd\ref\ngh\n\rij";
     EXPECT_EQ(LineNumberAtByte(bytes, 0), 1);
-    EXPECT_EQ(LineNumberAtByte(bytes, 4), 2);
-    EXPECT_EQ(LineNumberAtByte(bytes, 7), 3);
-    EXPECT_EQ(LineNumberAtByte(bytes, 10), 3);  // after a lone LF: still line 3
+    EXPECT_EQ(LineNumberAtByte(bytes, 4), 2);   // after CR LF
+    EXPECT_EQ(LineNumberAtByte(bytes, 7), 3);   // after CR
+    EXPECT_EQ(LineNumberAtByte(bytes, 10), 4);  // after LF
+    EXPECT_EQ(LineNumberAtByte(bytes, 15), 6);  // LF CR: two line ends
 }
 
 }  // namespace
