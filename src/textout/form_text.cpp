@@ -1,6 +1,7 @@
 #include "textout/form_text.h"
 
 #include <utility>
+#include <vector>
 
 #include "files/atomic_file.h"
 #include "files/system_reason.h"
@@ -155,14 +156,12 @@ std::optional<FileError> FormText::SaveFiles(const std::u16string& netFileName) 
     if (!ncpFile.ok()) {
         return ncpFile.error();
     }
-    if (std::optional<FileError> error =
-            WriteFileAtomically(PathOf(netFileName), netBytes.value(), calls_)) {
-        return withPath(std::move(*error));
-    }
+    // Both files or neither: a new netlist beside an old NC pin file would disagree with it.
+    std::vector<FileToWrite> files{{PathOf(netFileName), netBytes.value()}};
     if (const std::optional<PreparedFile>& ncp = ncpFile.value()) {
-        return WriteFileAtomically(ncp->path, ncp->bytes, calls_);
+        files.push_back(FileToWrite{ncp->path, ncp->bytes});
     }
-    return std::nullopt;
+    return WriteFilesAtomically(files, calls_);
 }
 
 std::optional<FileError> FormText::WriteNcpFile(const std::u16string& fileName) {

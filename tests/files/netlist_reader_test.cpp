@@ -115,7 +115,9 @@ TEST(NetlistReader, EveryRefusalNamesItsLine) {
          "1行に「]」が2つ以上あります（1行に1つのネットまでです）。"},
         {"A[U1-1]\nB[U1-2]\nC]", syntax, 3, "「]」の前に「[」がありません。"},
         {"A[U1-1]\rB[U1-2]\rC]", syntax, 3, "「]」の前に「[」がありません。"},
-        {"\xEF\xBB\xBF" "A[U1-1]\r\nB[U1-\x93\x64]\r\n", FileErrorKind::InvalidText, 2,
+        {"\xEF\xBB\xBF"
+         "A[U1-1]\r\nB[U1-\x93\x64]\r\n",
+         FileErrorKind::InvalidText, 2,
          "UTF-8の文字として読めないバイトがあります（18バイト目）。"},
         {"A[U1-1]\r\nB[U1-32768]\r\n", limit, 2,
          "ピン番号「32768」が範囲（-32768～32767）の外です。"},
