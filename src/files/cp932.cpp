@@ -84,19 +84,42 @@ bool IsCp932Encodable(std::u16string_view text) {
 }
 
 std::variant<std::u16string, Cp932Invalid> DecodeCp932(std::string_view bytes) {
-    const IconvHandle handle("UTF-16LE", "CP932");
-    std::string utf16le;
-    const size_t failed = Convert(handle.get(), bytes, utf16le);
-    if (failed != std::string_view::npos) {
-        return Cp932Invalid{failed};
-    }
     std::u16string text;
-    text.reserve(utf16le.size() / 2);
-    for (size_t i = 0; i + 1 < utf16le.size(); i += 2) {
-        text.push_back(static_cast<char16_t>(static_cast<unsigned char>(utf16le[i]) |
-                                             (static_cast<unsigned char>(utf16le[i + 1]) << 8)));
+    text.reserve(bytes.size());
+    if (const std::optional<size_t> failed = Cp932Decoder().Append(bytes, text)) {
+        return Cp932Invalid{*failed};
     }
     return text;
+}
+
+Cp932Decoder::Cp932Decoder() : handle_("UTF-16LE", "CP932") {}
+
+std::optional<size_t> Cp932Decoder::Append(std::string_view bytes, std::u16string& out) {
+    char* in = const_cast<char*>(bytes.data());  // iconv's signature; the input is not changed
+    size_t inLeft = bytes.size();
+    char buffer[16384];
+    while (inLeft > 0) {
+        // ASCII needs no converter, and most files are mostly ASCII.
+        if (static_cast<unsigned char>(*in) < 0x80) {
+            out.push_back(static_cast<char16_t>(*in));
+            ++in;
+            --inLeft;
+            continue;
+        }
+        char* converted = buffer;
+        size_t bufferLeft = sizeof buffer;
+        const size_t result = iconv(handle_.get(), &in, &inLeft, &converted, &bufferLeft);
+        const int error = errno;
+        for (const char* unit = buffer; unit + 1 < converted; unit += 2) {
+            out.push_back(static_cast<char16_t>(static_cast<unsigned char>(unit[0]) |
+                                                (static_cast<unsigned char>(unit[1]) << 8)));
+        }
+        if (result == static_cast<size_t>(-1) && error != E2BIG) {
+            // EILSEQ: an invalid sequence; EINVAL: a sequence cut off at the end.
+            return bytes.size() - inLeft;
+        }
+    }
+    return std::nullopt;
 }
 
 std::u16string CodePointText(char32_t character) {

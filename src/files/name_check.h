@@ -6,6 +6,7 @@
 
 #include "files/cp932.h"
 #include "files/file_error.h"
+#include "model/name_rules.h"
 
 namespace kavrel {
 
@@ -29,7 +30,7 @@ std::optional<FileError> CheckName(const Label& label, std::u16string_view check
     return FileError{FileErrorKind::NameNotStorable,
                      {},
                      0,
-                     std::u16string(label()) + u"「" + shown + u"」" + problem,
+                     std::u16string(label()) + u"「" + QuotedInMessage(shown) + u"」" + problem,
                      shown};
 }
 

@@ -12,8 +12,9 @@
 #include "files/file_reading.h"
 #include "files/pin_order.h"
 #include "files/read_text.h"
-#include "files/text_lines.h"
+#include "files/text_file_reader.h"
 #include "model/blank_trim.h"
+#include "model/name_rules.h"
 #include "model/numeric_text.h"
 
 namespace kavrel {
@@ -28,51 +29,110 @@ struct WorkingChip {
     int32_t highestLine = 0;         // where that pin was read, for messages
 };
 
-// Text joined from several lines, remembering on which line each part starts. Only parts that
-// add text are remembered, so a run of empty lines costs nothing.
+// The text of the block being read, joined from its lines, with the line on which each part of
+// it starts. The starts are kept as pairs of differences in a byte string, a byte or two per
+// line, so a block of many short lines costs little beyond its own text.
 class JoinedText {
   public:
-    void Append(std::u16string_view part, int32_t line) {
-        if (!part.empty()) {
-            starts_.emplace_back(text_.size(), line);
-            text_ += part;
+    // Reads the next line of `reader` onto the end of the text; false after the last line.
+    bool AppendLine(TextFileReader& reader) {
+        lineStart_ = text_.size();
+        if (!reader.AppendNextLine(text_)) {
+            return false;
         }
-        lastLine_ = line;
+        if (text_.size() > lineStart_) {
+            Note(Start{lineStart_, reader.LineNumber()});
+        }
+        return true;
     }
-    void Reset() {
-        text_.clear();
-        starts_.clear();
-        lastLine_ = 0;
-    }
+    // Where the text of the line read last begins.
+    size_t LineStart() const { return lineStart_; }
     const std::u16string& text() const { return text_; }
 
-    // The line the character at `offset` came from (the last line for the end of the text).
-    int32_t LineAt(size_t offset) const {
-        if (offset >= text_.size()) {
-            return lastLine_;
+    // Drops the text up to and including `end`; what follows starts the next block on `line`.
+    void DropThrough(size_t end, int32_t line) {
+        text_.erase(0, end + 1);
+        starts_.clear();
+        last_ = Start{};
+        cursor_ = Start{};
+        cursorByte_ = 0;
+        if (!text_.empty()) {
+            Note(Start{0, line});
         }
-        auto it = std::upper_bound(starts_.begin(), starts_.end(), offset,
-                                   [](size_t value, const std::pair<size_t, int32_t>& start) {
-                                       return value < start.first;
-                                   });
-        return std::prev(it)->second;
     }
-    int32_t LastLine() const { return lastLine_; }
+
+    // The line the character at `offset` came from. Calls with growing offsets take constant
+    // time each, as the block's pins are read in order.
+    int32_t LineAt(size_t offset) const {
+        if (offset < cursor_.offset || cursorByte_ == 0) {
+            cursor_ = Start{};
+            cursorByte_ = 0;
+            if (!starts_.empty()) {
+                cursor_ = Next(cursorByte_, Start{});  // the first start is at offset 0
+            }
+        }
+        while (cursorByte_ < starts_.size()) {
+            size_t byte = cursorByte_;
+            const Start next = Next(byte, cursor_);
+            if (next.offset > offset) {
+                break;
+            }
+            cursor_ = next;
+            cursorByte_ = byte;
+        }
+        return cursor_.line;
+    }
 
   private:
+    struct Start {
+        size_t offset = 0;
+        int32_t line = 0;
+    };
+
+    void Note(Start start) {
+        PutNumber(start.offset - last_.offset);
+        PutNumber(static_cast<size_t>(start.line - last_.line));
+        last_ = start;
+    }
+    void PutNumber(size_t value) {
+        while (value >= 0x80) {
+            starts_.push_back(static_cast<char>(0x80 | (value & 0x7F)));
+            value >>= 7;
+        }
+        starts_.push_back(static_cast<char>(value));
+    }
+    size_t GetNumber(size_t& byte) const {
+        size_t value = 0;
+        for (int shift = 0;; shift += 7) {
+            const auto part = static_cast<unsigned char>(starts_[byte++]);
+            value |= static_cast<size_t>(part & 0x7F) << shift;
+            if (part < 0x80) {
+                return value;
+            }
+        }
+    }
+    Start Next(size_t& byte, Start from) const {
+        const size_t offset = from.offset + GetNumber(byte);
+        const auto line = static_cast<int32_t>(from.line + static_cast<int32_t>(GetNumber(byte)));
+        return Start{offset, line};
+    }
+
     std::u16string text_;
-    std::vector<std::pair<size_t, int32_t>> starts_;
-    int32_t lastLine_ = 0;
+    size_t lineStart_ = 0;
+    std::string starts_;
+    Start last_;
+    mutable Start cursor_;
+    mutable size_t cursorByte_ = 0;  // the byte after cursor_'s entry in starts_
 };
 
 class NetlistBuilder {
   public:
     // One block: the text before its "]", joined from its lines.
-    std::optional<FileError> AddBlock(const JoinedText& block) {
-        const std::u16string_view text = block.text();
+    std::optional<FileError> AddBlock(const JoinedText& block, size_t end) {
+        const std::u16string_view text = std::u16string_view(block.text()).substr(0, end);
         const size_t open = text.find(u'[');
         if (open == std::u16string_view::npos) {
-            return LineError(FileErrorKind::BadSyntax, block.LastLine(),
+            return LineError(FileErrorKind::BadSyntax, block.LineAt(end),
                              u"「]」の前に「[」がありません。");
         }
         const std::u16string_view netName = TrimBlanks(text.substr(0, open));
@@ -80,11 +140,14 @@ class NetlistBuilder {
         if (netName.empty()) {
             return LineError(FileErrorKind::BadSyntax, nameLine, u"ネット名がありません。");
         }
+        if (auto error = CheckNameLength(netName, nameLine)) {
+            return error;
+        }
         if (netName.find(u',') != std::u16string_view::npos) {
             return LineError(
                 FileErrorKind::BadSyntax, nameLine,
-                u"ネット名「" + std::u16string(netName) + u"」に「,」が含まれています。",
-                std::u16string(netName));
+                u"ネット名「" + QuotedInMessage(netName) + u"」に「,」が含まれています。",
+                QuotedInMessage(netName));
         }
         if (const size_t second = text.find(u'[', open + 1); second != std::u16string_view::npos) {
             return LineError(FileErrorKind::BadSyntax, block.LineAt(second),
@@ -126,15 +189,17 @@ class NetlistBuilder {
             const int64_t count = static_cast<int64_t>(chip.pins.size()) + MissingCount(chip);
             if (count > kMaxPinsPerChip) {
                 return LineError(FileErrorKind::LimitExceeded, chip.highestLine,
-                                 u"部品「" + chip.name + u"」のピンが、抜けている番号を補うと" +
+                                 u"部品「" + QuotedInMessage(chip.name) +
+                                     u"」のピンが、抜けている番号を補うと" +
                                      DecimalText(kMaxPinsPerChip) + u"本を超えます。",
-                                 chip.name);
+                                 QuotedInMessage(chip.name));
             }
             total += count;
             if (total > kMaxImportedPins) {
                 return LineError(
                     FileErrorKind::LimitExceeded, chip.highestLine,
-                    u"ピンが全部で" + DecimalText(kMaxImportedPins) + u"本を超えます。", chip.name);
+                    u"ピンが全部で" + DecimalText(kMaxImportedPins) + u"本を超えます。",
+                    QuotedInMessage(chip.name));
             }
         }
         Document document;
@@ -159,25 +224,30 @@ class NetlistBuilder {
         const size_t dash = reference.find(u'-');
         if (dash == std::u16string_view::npos) {
             return LineError(FileErrorKind::BadSyntax, line,
-                             u"「" + std::u16string(reference) +
+                             u"「" + QuotedInMessage(reference) +
                                  u"」に「-」がありません（部品名-ピン名の形で書きます）。",
-                             std::u16string(reference));
+                             QuotedInMessage(reference));
         }
         const std::u16string_view chipName = reference.substr(0, dash);
         const std::u16string_view pinName = reference.substr(dash + 1);
         if (chipName.empty()) {
             return LineError(FileErrorKind::BadSyntax, line,
-                             u"「" + std::u16string(reference) + u"」に部品名がありません。",
-                             std::u16string(reference));
+                             u"「" + QuotedInMessage(reference) + u"」に部品名がありません。",
+                             QuotedInMessage(reference));
+        }
+        for (const std::u16string_view name : {chipName, pinName}) {
+            if (auto error = CheckNameLength(name, line)) {
+                return error;
+            }
         }
         PinSortKey key;
         if (const std::optional<double> number = ReadNumber(pinName)) {
             const double rounded = std::nearbyint(*number);  // halves to the even neighbour
             if (rounded < -32768.0 || rounded > 32767.0) {
                 return LineError(FileErrorKind::LimitExceeded, line,
-                                 u"ピン番号「" + std::u16string(pinName) +
+                                 u"ピン番号「" + QuotedInMessage(pinName) +
                                      u"」が範囲（-32768～32767）の外です。",
-                                 std::u16string(reference));
+                                 QuotedInMessage(reference));
             }
             key = PinSortKey{true, static_cast<int32_t>(rounded)};
         }
@@ -191,7 +261,7 @@ class NetlistBuilder {
             if (static_cast<int32_t>(chips_.size()) >= kMaxChipsInFile) {
                 return LineError(FileErrorKind::LimitExceeded, line,
                                  u"部品が" + DecimalText(kMaxChipsInFile) + u"個を超えています。",
-                                 std::u16string(chipName));
+                                 QuotedInMessage(chipName));
             }
             found = chipIndex_.emplace(std::u16string(chipName), chips_.size()).first;
             chips_.push_back(WorkingChip{std::u16string(chipName), {}, {}, std::nullopt, 0});
@@ -199,9 +269,9 @@ class NetlistBuilder {
         WorkingChip& chip = chips_[found->second];
         if (static_cast<int32_t>(chip.pins.size()) >= kMaxPinsPerChip) {
             return LineError(FileErrorKind::LimitExceeded, line,
-                             u"部品「" + chip.name + u"」のピンが" + DecimalText(kMaxPinsPerChip) +
-                                 u"本を超えています。",
-                             chip.name);
+                             u"部品「" + QuotedInMessage(chip.name) + u"」のピンが" +
+                                 DecimalText(kMaxPinsPerChip) + u"本を超えています。",
+                             QuotedInMessage(chip.name));
         }
         chip.pins.push_back(ChipPin{std::u16string(pinName), net});
         chip.keys.push_back(key);
@@ -251,32 +321,27 @@ class NetlistBuilder {
 }  // namespace
 
 FileResult<Document> ParseNetlist(std::string_view bytes) {
-    FileResult<std::u16string> text = DecodeFileText(bytes);
-    if (!text.ok()) {
-        return text.error();
-    }
-    LineReader lines(text.value());
+    TextFileReader reader(bytes);
     NetlistBuilder builder;
     JoinedText pending;
-    while (const std::optional<std::u16string_view> next = lines.Next()) {
-        const std::u16string_view line = *next;
-        const int32_t lineNumber = lines.LineNumber();
-        const size_t close = line.find(u']');
+    while (pending.AppendLine(reader)) {
+        const std::u16string_view text = pending.text();
+        const size_t close = text.find(u']', pending.LineStart());
         if (close == std::u16string_view::npos) {
-            pending.Append(line, lineNumber);
             continue;
         }
         // The rule would carry a second "]" into the next block unseen and lose or garble it.
-        if (line.find(u']', close + 1) != std::u16string_view::npos) {
-            return LineError(FileErrorKind::BadSyntax, lineNumber,
+        if (text.find(u']', close + 1) != std::u16string_view::npos) {
+            return LineError(FileErrorKind::BadSyntax, reader.LineNumber(),
                              u"1行に「]」が2つ以上あります（1行に1つのネットまでです）。");
         }
-        pending.Append(line.substr(0, close), lineNumber);
-        if (auto error = builder.AddBlock(pending)) {
+        if (auto error = builder.AddBlock(pending, close)) {
             return *error;
         }
-        pending.Reset();
-        pending.Append(line.substr(close + 1), lineNumber);
+        pending.DropThrough(close, reader.LineNumber());
+    }
+    if (reader.error()) {
+        return *reader.error();
     }
     // Text after the last "]" is not a complete block and is dropped.
     return builder.Finish();

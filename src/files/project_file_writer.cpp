@@ -7,6 +7,7 @@
 #include "files/cp932.h"
 #include "files/name_check.h"
 #include "model/blank_trim.h"
+#include "model/name_rules.h"
 #include "model/unicode.h"
 
 namespace kavrel {
@@ -53,8 +54,9 @@ std::optional<FileError> FindUnstorableName(const Document& document) {
     for (const Net& net : document.Nets) {
         const std::u16string_view written = TrimBlanks(net.Name);
         if (written.empty()) {
-            return NameRefusal(u"空白だけのネット名「" + net.Name + u"」は保存できません。",
-                               net.Name);
+            return NameRefusal(
+                u"空白だけのネット名「" + QuotedInMessage(net.Name) + u"」は保存できません。",
+                net.Name);
         }
         if (auto error =
                 CheckName([] { return u"ネット名"; }, written, net.Name, kProjectSeparators)) {
@@ -62,7 +64,8 @@ std::optional<FileError> FindUnstorableName(const Document& document) {
         }
         const auto [twin, added] = writtenNetNames.emplace(written, &net.Name);
         if (!added && *twin->second != net.Name) {
-            return NameRefusal(u"ネット名「" + *twin->second + u"」と「" + net.Name +
+            return NameRefusal(u"ネット名「" + QuotedInMessage(*twin->second) + u"」と「" +
+                                   QuotedInMessage(net.Name) +
                                    u"」は、前後の空白を除くと同じ名前になるため保存できません。",
                                net.Name);
         }
@@ -76,12 +79,15 @@ std::optional<FileError> FindUnstorableName(const Document& document) {
             return error;
         }
         for (const ChipPin& pin : chip.Pins) {
-            const auto pinLabel = [&] { return u"部品「" + chip.Name + u"」のピン名"; };
+            const auto pinLabel = [&] {
+                return u"部品「" + QuotedInMessage(chip.Name) + u"」のピン名";
+            };
             if (auto error = CheckName(pinLabel, pin.Name, pin.Name, kProjectSeparators)) {
                 return error;
             }
             const auto netLabel = [&] {
-                return u"部品「" + chip.Name + u"」のピン「" + pin.Name + u"」のネット名";
+                return u"部品「" + QuotedInMessage(chip.Name) + u"」のピン「" +
+                       QuotedInMessage(pin.Name) + u"」のネット名";
             };
             if (auto error =
                     CheckName(netLabel, TrimBlanks(pin.NetName), pin.NetName, kProjectSeparators)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,12 +9,8 @@
 
 namespace kavrel {
 
-// The text of a file's bytes. A file that starts with the UTF-8 byte order mark, or that is valid
-// UTF-8 as a whole and holds multi-byte sequences, is UTF-8 (what editors on other systems save;
-// code page 932 text with Japanese characters is almost never valid UTF-8); every other file is
-// code page 932. Bytes that are not text in that encoding give an InvalidText error with the line
-// of the first bad byte.
-FileResult<std::u16string> DecodeFileText(std::string_view bytes);
+// A LimitExceeded error at `line` when `name` is longer than names may be; nothing otherwise.
+std::optional<FileError> CheckNameLength(std::u16string_view name, int32_t line);
 
 // A reading error at `line` (no path yet).
 FileError LineError(FileErrorKind kind, int32_t line, std::u16string reason,

@@ -57,4 +57,29 @@ Utf8Check CheckUtf8(std::string_view bytes) {
     return result;
 }
 
+void AppendUtf8(std::string_view bytes, std::u16string& out) {
+    size_t i = 0;
+    while (i < bytes.size()) {
+        const size_t length = SequenceLength(bytes, i);
+        if (length == 0) {
+            return;  // not valid UTF-8: the caller checked, so this is never reached
+        }
+        char32_t code = static_cast<uint8_t>(bytes[i]);
+        if (length > 1) {
+            code &= 0x7F >> length;
+            for (size_t k = 1; k < length; ++k) {
+                code = (code << 6) | (static_cast<uint8_t>(bytes[i + k]) & 0x3F);
+            }
+        }
+        if (code >= 0x10000) {
+            code -= 0x10000;
+            out.push_back(static_cast<char16_t>(0xD800 + (code >> 10)));
+            out.push_back(static_cast<char16_t>(0xDC00 + (code & 0x3FF)));
+        } else {
+            out.push_back(static_cast<char16_t>(code));
+        }
+        i += length;
+    }
+}
+
 }  // namespace kavrel

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace kavrel {
@@ -15,5 +16,8 @@ struct Utf8Check {
 };
 
 Utf8Check CheckUtf8(std::string_view bytes);
+
+// Appends the text of valid UTF-8 `bytes` (as CheckUtf8 found them) to `out`.
+void AppendUtf8(std::string_view bytes, std::u16string& out);
 
 }  // namespace kavrel

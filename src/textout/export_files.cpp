@@ -6,6 +6,7 @@
 
 #include "files/cp932.h"
 #include "files/name_check.h"
+#include "model/name_rules.h"
 
 namespace kavrel {
 
@@ -42,7 +43,9 @@ std::optional<FileError> FindUnexportableName(const Document& document) {
                 }
                 chipChecked = true;
             }
-            const auto pinLabel = [&] { return u"部品「" + chip.Name + u"」のピン名"; };
+            const auto pinLabel = [&] {
+                return u"部品「" + QuotedInMessage(chip.Name) + u"」のピン名";
+            };
             if (auto error = CheckName(pinLabel, pin.Name, pin.Name, u",[]\r\n")) {
                 return error;
             }
@@ -65,7 +68,7 @@ FileResult<std::string> EncodeExportFile(std::u16string_view text) {
         return FileError{FileErrorKind::NameNotStorable,
                          {},
                          0,
-                         u"「" + piece + u"」" + UnencodableProblem(content, *bad),
+                         u"「" + QuotedInMessage(piece) + u"」" + UnencodableProblem(content, *bad),
                          piece};
     }
     return std::get<std::string>(std::move(encoded));
