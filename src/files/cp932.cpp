@@ -83,6 +83,19 @@ bool IsCp932Encodable(std::u16string_view text) {
     return IsAscii(text) || std::holds_alternative<std::string>(EncodeCp932(text));
 }
 
+std::u16string Cp932ReadBack(std::u16string_view text) {
+    if (IsAscii(text)) {
+        return std::u16string(text);
+    }
+    const auto encoded = EncodeCp932(text);
+    if (const auto* bytes = std::get_if<std::string>(&encoded)) {
+        if (auto decoded = DecodeCp932(*bytes); std::holds_alternative<std::u16string>(decoded)) {
+            return std::get<std::u16string>(std::move(decoded));
+        }
+    }
+    return std::u16string(text);
+}
+
 std::variant<std::u16string, Cp932Invalid> DecodeCp932(std::string_view bytes) {
     std::u16string text;
     text.reserve(bytes.size());

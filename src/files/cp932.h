@@ -33,6 +33,10 @@ std::variant<std::string, Cp932Unencodable> EncodeCp932(std::u16string_view text
 // True when every character of the text survives EncodeCp932.
 bool IsCp932Encodable(std::u16string_view text);
 
+// The text as a code page 932 file gives it back: the look-alikes EncodeCp932 maps to their twin
+// come back as that twin. A text the code page cannot hold comes back unchanged.
+std::u16string Cp932ReadBack(std::u16string_view text);
+
 // Decodes code page 932 bytes. Invalid or truncated sequences are reported, never replaced.
 std::variant<std::u16string, Cp932Invalid> DecodeCp932(std::string_view bytes);
 

@@ -1,6 +1,5 @@
 #include "files/project_file_writer.h"
 
-#include <unordered_map>
 #include <variant>
 
 #include "files/atomic_file.h"
@@ -47,10 +46,10 @@ std::u16string ProjectFileText(const Document& document) {
 }
 
 std::optional<FileError> FindUnstorableName(const Document& document) {
-    // Net names as written, so that two nets that differ only in their blanks ("VCC" and " VCC")
-    // are not merged into one name, which would come back as two nets of the same name.
-    std::unordered_map<std::u16string_view, const std::u16string*> writtenNetNames;
-    writtenNetNames.reserve(document.Nets.size());
+    // Net names as the file gives them back, so that two nets that differ only in their blanks
+    // ("VCC" and " VCC") or in a look-alike ("〜A" and "～A") are not merged into one name, which
+    // would come back as two nets of the same name.
+    ReadBackNames netNames;
     for (const Net& net : document.Nets) {
         const std::u16string_view written = TrimBlanks(net.Name);
         if (written.empty()) {
@@ -62,14 +61,11 @@ std::optional<FileError> FindUnstorableName(const Document& document) {
                 CheckName([] { return u"ネット名"; }, written, net.Name, kProjectSeparators)) {
             return error;
         }
-        const auto [twin, added] = writtenNetNames.emplace(written, &net.Name);
-        if (!added && *twin->second != net.Name) {
-            return NameRefusal(u"ネット名「" + QuotedInMessage(*twin->second) + u"」と「" +
-                                   QuotedInMessage(net.Name) +
-                                   u"」は、前後の空白を除くと同じ名前になるため保存できません。",
-                               net.Name);
+        if (const std::u16string* twin = netNames.Add(written, net.Name)) {
+            return MergedNamesError(u"ネット名", *twin, net.Name);
         }
     }
+    ReadBackNames chipNames;
     for (const Chip& chip : document.Chips) {
         if (chip.Name.empty()) {
             return NameRefusal(u"名前のない部品は保存できません。", chip.Name);
@@ -77,6 +73,9 @@ std::optional<FileError> FindUnstorableName(const Document& document) {
         if (auto error =
                 CheckName([] { return u"部品名"; }, chip.Name, chip.Name, kProjectSeparators)) {
             return error;
+        }
+        if (const std::u16string* twin = chipNames.Add(chip.Name, chip.Name)) {
+            return MergedNamesError(u"部品名", *twin, chip.Name);
         }
         for (const ChipPin& pin : chip.Pins) {
             const auto pinLabel = [&] {
@@ -102,7 +101,8 @@ FileResult<std::string> EncodeProjectFile(const Document& document) {
     if (auto error = FindUnstorableName(document)) {
         return *error;
     }
-    auto encoded = EncodeCp932(ProjectFileText(document));
+    const std::u16string text = ProjectFileText(document);
+    auto encoded = EncodeCp932(text);
     if (const auto* bad = std::get_if<Cp932Unencodable>(&encoded)) {
         // Every name was checked above, so this means the converter disagrees with itself.
         return FileError{
@@ -111,6 +111,9 @@ FileResult<std::string> EncodeProjectFile(const Document& document) {
             0,
             u"文字（" + CodePointText(bad->character) + u"）をファイルに保存できません。",
             {}};
+    }
+    if (auto error = CheckNotReadAsUtf8(std::get<std::string>(encoded), text, kProjectSeparators)) {
+        return *error;
     }
     return std::get<std::string>(std::move(encoded));
 }

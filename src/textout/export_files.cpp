@@ -6,9 +6,27 @@
 
 #include "files/cp932.h"
 #include "files/name_check.h"
+#include "model/blank_trim.h"
 #include "model/name_rules.h"
 
 namespace kavrel {
+
+namespace {
+
+// The netlist's reader drops blanks at either end of a pin reference and of its parts.
+std::optional<FileError> CheckNoEndBlanks(std::u16string label, const std::u16string& name) {
+    if (name.empty() || (name.front() != u' ' && name.back() != u' ')) {
+        return std::nullopt;
+    }
+    return FileError{FileErrorKind::NameNotStorable,
+                     {},
+                     0,
+                     label + u"「" + QuotedInMessage(name) +
+                         u"」の前後に空白があります（ネットリストを読み込むときに除かれます）。",
+                     name};
+}
+
+}  // namespace
 
 std::optional<FileError> FindUnexportableName(const Document& document) {
     std::unordered_set<std::u16string_view> namedByPins;
@@ -17,8 +35,10 @@ std::optional<FileError> FindUnexportableName(const Document& document) {
             namedByPins.insert(pin.NetName);
         }
     }
-    // The nets that get a record: every net with pins, but "NC".
+    // The nets that get a record: every net with pins, but "NC". The import trims their names
+    // and merges blocks of the same name, so two names that read back the same are refused.
     std::unordered_set<std::u16string_view> writtenNets;
+    ReadBackNames netNames;
     for (const Net& net : document.Nets) {
         if (net.Name == kNoConnectionNet || !namedByPins.contains(net.Name)) {
             continue;
@@ -27,7 +47,11 @@ std::optional<FileError> FindUnexportableName(const Document& document) {
         if (auto error = CheckName([] { return u"ネット名"; }, net.Name, net.Name, u",[]\r\n")) {
             return error;
         }
+        if (const std::u16string* twin = netNames.Add(TrimBlanks(net.Name), net.Name)) {
+            return MergedNamesError(u"ネット名", *twin, net.Name);
+        }
     }
+    ReadBackNames chipNames;
     for (const Chip& chip : document.Chips) {
         bool chipChecked = false;
         for (const ChipPin& pin : chip.Pins) {
@@ -41,12 +65,22 @@ std::optional<FileError> FindUnexportableName(const Document& document) {
                         CheckName([] { return u"部品名"; }, chip.Name, chip.Name, u"-,[]\r\n")) {
                     return error;
                 }
+                if (auto error = CheckNoEndBlanks(u"部品名", chip.Name)) {
+                    return error;
+                }
+                // The import makes one chip of all pins whose chip names read back the same.
+                if (const std::u16string* twin = chipNames.Add(chip.Name, chip.Name)) {
+                    return MergedNamesError(u"部品名", *twin, chip.Name);
+                }
                 chipChecked = true;
             }
             const auto pinLabel = [&] {
                 return u"部品「" + QuotedInMessage(chip.Name) + u"」のピン名";
             };
             if (auto error = CheckName(pinLabel, pin.Name, pin.Name, u",[]\r\n")) {
+                return error;
+            }
+            if (auto error = CheckNoEndBlanks(pinLabel(), pin.Name)) {
                 return error;
             }
         }
@@ -70,6 +104,9 @@ FileResult<std::string> EncodeExportFile(std::u16string_view text) {
                          0,
                          u"「" + QuotedInMessage(piece) + u"」" + UnencodableProblem(content, *bad),
                          piece};
+    }
+    if (auto error = CheckNotReadAsUtf8(std::get<std::string>(encoded), content, u"[],\r\n")) {
+        return *error;
     }
     return std::get<std::string>(std::move(encoded));
 }
