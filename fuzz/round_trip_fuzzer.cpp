@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -30,10 +29,9 @@ namespace kavrel {
 namespace {
 
 // A broken property ends the run and names the line of the check.
-void Check(bool condition, std::source_location where = std::source_location::current()) {
+void Check(bool condition, int line = __builtin_LINE()) {
     if (!condition) {
-        std::fprintf(stderr, "round trip: check on line %u failed\n",
-                     static_cast<unsigned>(where.line()));
+        std::fprintf(stderr, "round trip: check on line %d failed\n", line);
         std::abort();
     }
 }
