@@ -9,13 +9,12 @@
 
 namespace kavrel {
 
-std::u16string NameProblem(std::u16string_view name, std::u16string_view forbidden) {
-    const size_t separator = name.find_first_of(forbidden);
-    if (separator != std::u16string_view::npos) {
-        if (name[separator] == u'\r' || name[separator] == u'\n') {
+std::u16string NameProblem(std::u16string_view name, NameKind kind, NameUse use) {
+    if (const std::optional<char16_t> forbidden = FirstForbiddenCharacter(name, kind, use)) {
+        if (*forbidden == u'\r' || *forbidden == u'\n') {
             return u"に改行が含まれています。";
         }
-        return u"に「" + std::u16string(1, name[separator]) + u"」が含まれています。";
+        return u"に「" + std::u16string(1, *forbidden) + u"」が含まれています。";
     }
     const auto encoded = EncodeCp932(name);  // ASCII names skip the converter
     if (const auto* bad = std::get_if<Cp932Unencodable>(&encoded)) {

@@ -11,10 +11,10 @@
 
 namespace kavrel {
 
-// What keeps `name` out of a file, as the end of a sentence that starts with 「name」: the first
-// of the `forbidden` separators it contains (a CR or LF is named a line break), or a character
-// code page 932 cannot hold. Empty when the name survives the file.
-std::u16string NameProblem(std::u16string_view name, std::u16string_view forbidden);
+// What keeps `name`, a name of `kind`, out of the file `use`, as the end of a sentence that starts
+// with 「name」: the first character the name rules forbid there (a CR or LF is named a line
+// break), or a character code page 932 cannot hold. Empty when the name survives the file.
+std::u16string NameProblem(std::u16string_view name, NameKind kind, NameUse use);
 
 // The end of such a sentence for a character of `text` that code page 932 cannot hold.
 std::u16string UnencodableProblem(std::u16string_view text, const Cp932Unencodable& bad);
@@ -23,8 +23,8 @@ std::u16string UnencodableProblem(std::u16string_view text, const Cp932Unencodab
 // hold it) does not survive; `label` is called only then, so checking stays cheap.
 template <typename Label>
 std::optional<FileError> CheckName(const Label& label, std::u16string_view checked,
-                                   const std::u16string& shown, std::u16string_view forbidden) {
-    std::u16string problem = NameProblem(checked, forbidden);
+                                   const std::u16string& shown, NameKind kind, NameUse use) {
+    std::u16string problem = NameProblem(checked, kind, use);
     if (problem.empty()) {
         return std::nullopt;
     }

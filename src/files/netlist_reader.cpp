@@ -143,10 +143,14 @@ class NetlistBuilder {
         if (auto error = CheckNameLength(netName, nameLine)) {
             return error;
         }
-        if (netName.find(u',') != std::u16string_view::npos) {
+        // The block's syntax keeps "[", "]" and line breaks out of the name; "," remains.
+        if (const std::optional<char16_t> forbidden =
+                FirstForbiddenCharacter(netName, NameKind::Net, NameUse::NetlistFile)) {
             return LineError(
                 FileErrorKind::BadSyntax, nameLine,
-                u"ネット名「" + QuotedInMessage(netName) + u"」に「,」が含まれています。",
+                *forbidden == u','
+                    ? u"ネット名「" + QuotedInMessage(netName) + u"」に「,」が含まれています。"
+                    : std::u16string(u"ネット名に改行文字（LF）が含まれています。"),
                 QuotedInMessage(netName));
         }
         if (const size_t second = text.find(u'[', open + 1); second != std::u16string_view::npos) {
@@ -239,6 +243,14 @@ class NetlistBuilder {
             if (auto error = CheckNameLength(name, line)) {
                 return error;
             }
+        }
+        // Lines end at every line break, so the reference's syntax leaves nothing a name could
+        // not hold; the rule is asked all the same, so the two stay one.
+        if (FirstForbiddenCharacter(chipName, NameKind::Chip, NameUse::NetlistFile) ||
+            FirstForbiddenCharacter(pinName, NameKind::Pin, NameUse::NetlistFile)) {
+            return LineError(FileErrorKind::BadSyntax, line,
+                             u"部品名かピン名に改行文字（LF）が含まれています。",
+                             QuotedInMessage(reference));
         }
         PinSortKey key;
         if (const std::optional<double> number = ReadNumber(pinName)) {

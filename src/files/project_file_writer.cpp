@@ -13,10 +13,6 @@ namespace kavrel {
 
 namespace {
 
-// A chip, pin or net name the project file cannot hold: its separator, a line break, or a
-// character outside code page 932.
-constexpr std::u16string_view kProjectSeparators = u",\r\n";
-
 FileError NameRefusal(std::u16string_view reason, const std::u16string& original) {
     return FileError{FileErrorKind::NameNotStorable, {}, 0, std::u16string(reason), original};
 }
@@ -57,8 +53,8 @@ std::optional<FileError> FindUnstorableName(const Document& document) {
                 u"空白だけのネット名「" + QuotedInMessage(net.Name) + u"」は保存できません。",
                 net.Name);
         }
-        if (auto error =
-                CheckName([] { return u"ネット名"; }, written, net.Name, kProjectSeparators)) {
+        if (auto error = CheckName([] { return u"ネット名"; }, written, net.Name, NameKind::Net,
+                                   NameUse::ProjectFile)) {
             return error;
         }
         if (const std::u16string* twin = netNames.Add(written, net.Name)) {
@@ -70,8 +66,8 @@ std::optional<FileError> FindUnstorableName(const Document& document) {
         if (chip.Name.empty()) {
             return NameRefusal(u"名前のない部品は保存できません。", chip.Name);
         }
-        if (auto error =
-                CheckName([] { return u"部品名"; }, chip.Name, chip.Name, kProjectSeparators)) {
+        if (auto error = CheckName([] { return u"部品名"; }, chip.Name, chip.Name, NameKind::Chip,
+                                   NameUse::ProjectFile)) {
             return error;
         }
         if (const std::u16string* twin = chipNames.Add(chip.Name, chip.Name)) {
@@ -81,15 +77,16 @@ std::optional<FileError> FindUnstorableName(const Document& document) {
             const auto pinLabel = [&] {
                 return u"部品「" + QuotedInMessage(chip.Name) + u"」のピン名";
             };
-            if (auto error = CheckName(pinLabel, pin.Name, pin.Name, kProjectSeparators)) {
+            if (auto error =
+                    CheckName(pinLabel, pin.Name, pin.Name, NameKind::Pin, NameUse::ProjectFile)) {
                 return error;
             }
             const auto netLabel = [&] {
                 return u"部品「" + QuotedInMessage(chip.Name) + u"」のピン「" +
                        QuotedInMessage(pin.Name) + u"」のネット名";
             };
-            if (auto error =
-                    CheckName(netLabel, TrimBlanks(pin.NetName), pin.NetName, kProjectSeparators)) {
+            if (auto error = CheckName(netLabel, TrimBlanks(pin.NetName), pin.NetName,
+                                       NameKind::Net, NameUse::ProjectFile)) {
                 return error;
             }
         }
@@ -112,7 +109,9 @@ FileResult<std::string> EncodeProjectFile(const Document& document) {
             u"文字（" + CodePointText(bad->character) + u"）をファイルに保存できません。",
             {}};
     }
-    if (auto error = CheckNotReadAsUtf8(std::get<std::string>(encoded), text, kProjectSeparators)) {
+    if (auto error =
+            CheckNotReadAsUtf8(std::get<std::string>(encoded), text,
+                               ForbiddenCharacters(NameKind::Chip, NameUse::ProjectFile))) {
         return *error;
     }
     return std::get<std::string>(std::move(encoded));

@@ -64,16 +64,16 @@ std::vector<Chip> FreshChips(const std::vector<std::u16string>& names, int16_t p
 AddChipResult AddChip(Document& document, std::u16string_view name, int16_t pinCount,
                       int16_t addCount, const OverwriteQuestion& ask) {
     if (addCount > kTableCapacity - document.ChipCount()) {
-        return {-2, 0};
+        return {AddChipCode::TableFull, 0};
     }
     if (name.empty()) {
-        return {-3, 0};
+        return {AddChipCode::BadName, 0};
     }
     if (pinCount < 1) {
-        return {-4, 0};
+        return {AddChipCode::BadPinCount, 0};
     }
     if (addCount < 1) {
-        return {-5, 0};
+        return {AddChipCode::BadAddCount, 0};
     }
     const std::u16string_view digits = SplitTrailingDigits(name).Digits;
     const int32_t width = static_cast<int32_t>(digits.size());
@@ -81,19 +81,19 @@ AddChipResult AddChip(Document& document, std::u16string_view name, int16_t pinC
     if (width > 0) {
         start = DigitValue(digits, kLargestSeriesNumber);
         if (start < 0) {
-            return {-1, 0};
+            return {AddChipCode::Failed, 0};
         }
     }
     if (addCount > 1) {
         if (width == 0) {
-            return {-6, 0};
+            return {AddChipCode::NoSeriesNumber, 0};
         }
         if (start + addCount - 1 > kLargestSeriesNumber) {
-            return {-1, 0};
+            return {AddChipCode::Failed, 0};
         }
     }
     if (int64_t{addCount} * pinCount > kMostNewPins) {
-        return {-1, 0};
+        return {AddChipCode::Failed, 0};
     }
 
     try {
@@ -116,12 +116,12 @@ AddChipResult AddChip(Document& document, std::u16string_view name, int16_t pinC
             }
         }
 
-        int16_t code = 1;
+        AddChipCode code = AddChipCode::Added;
         if (replaced > 0) {
             if (!ask || !ask()) {
-                return {3, 0};
+                return {AddChipCode::Declined, 0};
             }
-            code = 2;
+            code = AddChipCode::Replaced;
         }
 
         // Everything that can fail is done before the table changes.
@@ -136,32 +136,32 @@ AddChipResult AddChip(Document& document, std::u16string_view name, int16_t pinC
                               std::make_move_iterator(fresh.end()));
         return {code, static_cast<int16_t>(blockAt + 1)};
     } catch (const std::bad_alloc&) {
-        return {-1, 0};
+        return {AddChipCode::Failed, 0};
     } catch (const std::length_error&) {
-        return {-1, 0};
+        return {AddChipCode::Failed, 0};
     }
 }
 
-int16_t DeleteChip(Document& document, const EntryRef& chip, int16_t count) {
+DeleteChipResult DeleteChip(Document& document, const EntryRef& chip, int16_t count) {
     int32_t position = 0;
     if (chip.IsPosition()) {
         position = chip.PositionValue();
     } else {
         position = FindChipByName(document, chip.NameValue());
         if (position == 0) {
-            return -3;
+            return {DeleteChipCode::UnknownName, 0};
         }
     }
     // 32-bit arithmetic: a negative count must not wrap the upper bound.
     if (position < 1 || position > document.ChipCount() - int32_t{count} + 1) {
-        return -2;
+        return {DeleteChipCode::OutsideTable, 0};
     }
     if (count < 1) {
-        return -4;
+        return {DeleteChipCode::BadCount, 0};
     }
     const auto first = document.Chips.begin() + (position - 1);
     document.Chips.erase(first, first + count);
-    return count;
+    return {DeleteChipCode::Deleted, count};
 }
 
 }  // namespace kavrel

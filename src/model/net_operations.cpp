@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace kavrel {
 
@@ -39,12 +40,12 @@ int32_t SortedPosition(const Document& document, int32_t from, std::u16string_vi
 
 }  // namespace
 
-int16_t AddNet(Document& document, std::u16string_view name, bool keepSorted, bool autoNamed) {
+AddNetResult AddNet(Document& document, std::u16string_view name, bool keepSorted, bool autoNamed) {
     if (document.NetCount() >= kTableCapacity) {
-        return -2;
+        return {AddNetCode::TableFull, 0};
     }
     if (name.empty()) {
-        return -3;
+        return {AddNetCode::EmptyName, 0};
     }
     // The whole table is checked for a twin: a sorted walk alone misses one that sorts before a
     // greater name, such as "NC" kept last.
@@ -52,7 +53,7 @@ int16_t AddNet(Document& document, std::u16string_view name, bool keepSorted, bo
     for (size_t i = 0; i < document.Nets.size(); ++i) {
         const std::u16string& existing = document.Nets[i].Name;
         if (existing == name) {
-            return -4;
+            return {AddNetCode::NameTaken, 0};
         }
         if (keepSorted && insertAt == document.Nets.size() && existing > name) {
             insertAt = i;
@@ -60,29 +61,29 @@ int16_t AddNet(Document& document, std::u16string_view name, bool keepSorted, bo
     }
     document.Nets.insert(document.Nets.begin() + static_cast<std::ptrdiff_t>(insertAt),
                          Net{std::u16string(name), autoNamed});
-    return static_cast<int16_t>(insertAt + 1);
+    return {AddNetCode::Added, static_cast<int32_t>(insertAt + 1)};
 }
 
-int16_t RenameNet(Document& document, const EntryRef& net, std::u16string_view newName,
-                  bool keepSorted) {
+RenameNetResult RenameNet(Document& document, const EntryRef& net, std::u16string_view newName,
+                          bool keepSorted) {
     const ResolvedEntry resolved = ResolveNet(document, net);
     if (resolved.Outcome == EntryLookup::kOutsideTable) {
-        return -2;
+        return {RenameNetCode::OutsideTable, 0};
     }
     if (resolved.Outcome == EntryLookup::kNameNotFound) {
-        return -3;
+        return {RenameNetCode::UnknownName, 0};
     }
     if (newName.empty()) {
-        return -4;
+        return {RenameNetCode::EmptyName, 0};
     }
     const int32_t from = resolved.Position;
     const std::u16string oldName = document.NetAt(from).Name;
     if (newName == oldName) {
-        return 0;
+        return {RenameNetCode::Unchanged, 0};
     }
     // Checked over the whole table: an unsorted table could hide a twin from the walk below.
     if (NameTaken(document, newName)) {
-        return -5;
+        return {RenameNetCode::NameTaken, 0};
     }
     int32_t to = from;
     if (keepSorted) {
@@ -99,53 +100,55 @@ int16_t RenameNet(Document& document, const EntryRef& net, std::u16string_view n
     renamed.Name = newName;
     renamed.AutoNamed = false;
     ReplacePinNetNames(document, oldName, newName);
-    return static_cast<int16_t>(to);
+    return {RenameNetCode::Renamed, to};
 }
 
-int16_t DeleteNet(Document& document, const EntryRef& net) {
+DeleteNetCode DeleteNet(Document& document, const EntryRef& net) {
     const ResolvedEntry resolved = ResolveNet(document, net);
     if (resolved.Outcome == EntryLookup::kNameNotFound) {
-        return -3;
+        return DeleteNetCode::UnknownName;
     }
     if (resolved.Outcome == EntryLookup::kOutsideTable) {
-        return -2;
+        return DeleteNetCode::OutsideTable;
     }
-    if (ClearConnections(document, 2, EntryRef::Position(resolved.Position)) != 2) {
-        return -1;
-    }
+    ReplacePinNetNames(document, document.NetAt(resolved.Position).Name, {});
     document.Nets.erase(document.Nets.begin() + (resolved.Position - 1));
-    return 1;
+    return DeleteNetCode::Deleted;
 }
 
-int16_t ClearConnections(Document& document, int16_t scope, const EntryRef& target) {
-    if (scope != 1 && scope != 2 && scope != 3) {
-        return -2;
-    }
-    if (scope == 3) {
-        for (Chip& chip : document.Chips) {
-            for (ChipPin& pin : chip.Pins) {
-                pin.NetName.clear();
+ClearConnectionsCode ClearConnections(Document& document, ClearScope scope,
+                                      const EntryRef& target) {
+    switch (scope) {
+        case ClearScope::All:
+            for (Chip& chip : document.Chips) {
+                for (ChipPin& pin : chip.Pins) {
+                    pin.NetName.clear();
+                }
             }
-        }
-        return 3;
+            return ClearConnectionsCode::AllCleared;
+        case ClearScope::Chip:
+        case ClearScope::Net:
+            break;
+        default:
+            return ClearConnectionsCode::BadScope;
     }
     const ResolvedEntry resolved =
-        scope == 1 ? ResolveChip(document, target) : ResolveNet(document, target);
+        scope == ClearScope::Chip ? ResolveChip(document, target) : ResolveNet(document, target);
     if (resolved.Outcome == EntryLookup::kOutsideTable) {
-        return -3;
+        return ClearConnectionsCode::OutsideTable;
     }
     if (resolved.Outcome == EntryLookup::kNameNotFound) {
-        return -4;
+        return ClearConnectionsCode::UnknownName;
     }
-    if (scope == 1) {
+    if (scope == ClearScope::Chip) {
         for (ChipPin& pin : document.ChipAt(resolved.Position).Pins) {
             pin.NetName.clear();
         }
-        return 1;
+        return ClearConnectionsCode::ChipCleared;
     }
     const std::u16string netName = document.NetAt(resolved.Position).Name;
     ReplacePinNetNames(document, netName, {});
-    return 2;
+    return ClearConnectionsCode::NetCleared;
 }
 
 void SortNets(Document& document) {
@@ -159,6 +162,18 @@ void SortNets(Document& document) {
         }
         return a.Name < b.Name;
     });
+}
+
+void SwapNets(Document& document, int32_t a, int32_t b) {
+    std::swap(document.NetAt(a), document.NetAt(b));
+}
+
+int32_t AppendNoConnectionNet(Document& document) {
+    if (document.NetCount() >= kTableCapacity) {
+        return 0;
+    }
+    document.Nets.push_back(Net{std::u16string(kNoConnectionNet), false});
+    return document.NetCount();
 }
 
 }  // namespace kavrel

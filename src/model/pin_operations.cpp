@@ -1,6 +1,11 @@
 #include "model/pin_operations.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
+
+#include "model/numeric_text.h"
+#include "model/row_format.h"
 
 namespace kavrel {
 
@@ -20,91 +25,155 @@ bool IsPinPosition(const Chip& chip, int32_t pinPosition) {
     return pinPosition >= 1 && pinPosition <= chip.PinCount();
 }
 
-int16_t Connect(ChipPin& pin, const std::u16string& netName) {
+ChipPin* MutablePinAt(Document& document, PinAddress pin) {
+    return const_cast<ChipPin*>(PinAt(document, pin));
+}
+
+ConnectPinCode Connect(ChipPin& pin, const std::u16string& netName) {
     if (pin.NetName == netName) {
-        return 2;
+        return ConnectPinCode::AlreadyOnNet;
     }
     const bool wasUnconnected = pin.NetName.empty();
     pin.NetName = netName;
-    return wasUnconnected ? 1 : 3;
+    return wasUnconnected ? ConnectPinCode::Connected : ConnectPinCode::Moved;
 }
 
-int16_t Disconnect(ChipPin& pin) {
+DisconnectPinCode Disconnect(ChipPin& pin) {
     if (pin.NetName.empty()) {
-        return 0;
+        return DisconnectPinCode::AlreadyUnconnected;
     }
     pin.NetName.clear();
-    return 1;
+    return DisconnectPinCode::Released;
+}
+
+// The smallest number from 1 to PinCount + 1 that no pin name reads as (rounded).
+int32_t FreePinNumber(const Chip& chip) {
+    std::vector<bool> used(static_cast<size_t>(chip.PinCount()) + 2, false);
+    for (const ChipPin& pin : chip.Pins) {
+        const std::optional<int64_t> number = ReadInt64(pin.Name);
+        if (number && *number >= 1 && *number <= chip.PinCount() + 1) {
+            used[static_cast<size_t>(*number)] = true;
+        }
+    }
+    int32_t free = 1;
+    while (used[static_cast<size_t>(free)]) {
+        ++free;
+    }
+    return free;
 }
 
 }  // namespace
 
-int16_t ConnectPin(Document& document, const EntryRef& net, const EntryRef& chip,
-                   std::u16string_view pinName) {
+ConnectPinCode ConnectPin(Document& document, const EntryRef& net, const EntryRef& chip,
+                          std::u16string_view pinName) {
     const ResolvedEntry resolvedNet = ResolveNet(document, net);
     if (resolvedNet.Outcome == EntryLookup::kOutsideTable) {
-        return -2;
+        return ConnectPinCode::NetOutsideTable;
     }
     if (resolvedNet.Outcome == EntryLookup::kNameNotFound) {
-        return -3;
+        return ConnectPinCode::UnknownNet;
     }
     const ResolvedEntry resolvedChip = ResolveChip(document, chip);
     if (resolvedChip.Outcome == EntryLookup::kOutsideTable) {
-        return -4;
+        return ConnectPinCode::ChipOutsideTable;
     }
     if (resolvedChip.Outcome == EntryLookup::kNameNotFound) {
-        return -5;
+        return ConnectPinCode::UnknownChip;
     }
     Chip& target = document.ChipAt(resolvedChip.Position);
     const int32_t pinPosition = FindPin(target, pinName);
     if (pinPosition == 0) {
-        return -6;
+        return ConnectPinCode::NoSuchPin;
     }
     return Connect(target.Pins[static_cast<size_t>(pinPosition - 1)],
                    document.NetAt(resolvedNet.Position).Name);
 }
 
-int16_t ConnectPinAt(Document& document, int32_t netPosition, int32_t chipPosition,
-                     int32_t pinPosition) {
+ConnectPinCode ConnectPinAt(Document& document, int32_t netPosition, PinAddress pin) {
     if (netPosition < 1 || netPosition > document.NetCount()) {
-        return -2;
+        return ConnectPinCode::NetOutsideTable;
     }
-    if (chipPosition < 1 || chipPosition > document.ChipCount()) {
-        return -4;
+    if (pin.chip < 1 || pin.chip > document.ChipCount()) {
+        return ConnectPinCode::ChipOutsideTable;
     }
-    Chip& target = document.ChipAt(chipPosition);
-    if (!IsPinPosition(target, pinPosition)) {
-        return -6;
+    ChipPin* target = MutablePinAt(document, pin);
+    if (target == nullptr) {
+        return ConnectPinCode::NoSuchPin;
     }
-    return Connect(target.Pins[static_cast<size_t>(pinPosition - 1)],
-                   document.NetAt(netPosition).Name);
+    return Connect(*target, document.NetAt(netPosition).Name);
 }
 
-int16_t DisconnectPin(Document& document, const EntryRef& chip, std::u16string_view pinName) {
+DisconnectPinCode DisconnectPin(Document& document, const EntryRef& chip,
+                                std::u16string_view pinName) {
     const ResolvedEntry resolved = ResolveChip(document, chip);
     if (resolved.Outcome == EntryLookup::kNameNotFound) {
-        return -3;
+        return DisconnectPinCode::UnknownChip;
     }
     if (resolved.Outcome == EntryLookup::kOutsideTable) {
-        return -2;
+        return DisconnectPinCode::ChipOutsideTable;
     }
     Chip& target = document.ChipAt(resolved.Position);
     const int32_t pinPosition = FindPin(target, pinName);
     if (pinPosition == 0) {
-        return -4;
+        return DisconnectPinCode::NoSuchPin;
     }
     return Disconnect(target.Pins[static_cast<size_t>(pinPosition - 1)]);
 }
 
-int16_t DisconnectPinAt(Document& document, int32_t chipPosition, int32_t pinPosition) {
+DisconnectPinCode DisconnectPinAt(Document& document, PinAddress pin) {
+    if (pin.chip < 1 || pin.chip > document.ChipCount()) {
+        return DisconnectPinCode::ChipOutsideTable;
+    }
+    ChipPin* target = MutablePinAt(document, pin);
+    if (target == nullptr) {
+        return DisconnectPinCode::NoSuchPin;
+    }
+    return Disconnect(*target);
+}
+
+AddPinCode AddPin(Document& document, int32_t chipPosition) {
     if (chipPosition < 1 || chipPosition > document.ChipCount()) {
-        return -2;
+        return AddPinCode::NoSuchChip;
     }
-    Chip& target = document.ChipAt(chipPosition);
-    if (!IsPinPosition(target, pinPosition)) {
-        return -4;
+    Chip& chip = document.ChipAt(chipPosition);
+    if (chip.PinCount() >= kMostPinsOnChip) {
+        return AddPinCode::ChipFull;
     }
-    return Disconnect(target.Pins[static_cast<size_t>(pinPosition - 1)]);
+    chip.Pins.push_back({DecimalText(FreePinNumber(chip)), {}});
+    return AddPinCode::Added;
+}
+
+void RemovePins(Document& document, std::vector<PinAddress> pins) {
+    // From the last position down, so the positions of the pins still to go stay valid.
+    std::sort(pins.begin(), pins.end(), std::greater<>());
+    pins.erase(std::unique(pins.begin(), pins.end()), pins.end());
+    for (const PinAddress& address : pins) {
+        if (PinAt(document, address) == nullptr) {
+            continue;
+        }
+        std::vector<ChipPin>& chipPins = document.ChipAt(address.chip).Pins;
+        chipPins.erase(chipPins.begin() + (address.pin - 1));
+    }
+}
+
+bool RenamePin(Document& document, PinAddress pin, std::u16string_view newName) {
+    ChipPin* target = MutablePinAt(document, pin);
+    if (target == nullptr) {
+        return false;
+    }
+    target->Name = newName;
+    return true;
+}
+
+const ChipPin* PinAt(const Document& document, PinAddress pin) {
+    if (pin.chip < 1 || pin.chip > document.ChipCount()) {
+        return nullptr;
+    }
+    const Chip& chip = document.ChipAt(pin.chip);
+    if (!IsPinPosition(chip, pin.pin)) {
+        return nullptr;
+    }
+    return &chip.Pins[static_cast<size_t>(pin.pin - 1)];
 }
 
 }  // namespace kavrel

@@ -23,10 +23,8 @@ QVariant ListBoxModel::data(const QModelIndex& index, int role) const {
             return row.selected;
         case ItemDataRole:
             return row.itemData;
-        case TieChipRole:
-            return row.tie.chip;
-        case TiePinRole:
-            return row.tie.pin;
+        case ItemKeyRole:
+            return static_cast<qlonglong>(row.key);
         default:
             return {};
     }

@@ -16,8 +16,7 @@ class ListBoxModel : public QAbstractListModel {
     enum Role {
         SelectedRole = Qt::UserRole + 1,  // bool: the row's selected flag
         ItemDataRole,                     // int: the row's item data
-        TieChipRole,                      // int: the chip position the row shows
-        TiePinRole,                       // int: the pin position the row shows
+        ItemKeyRole,                      // qlonglong: the row's item key
     };
 
     explicit ListBoxModel(const ListBox& list, QObject* parent = nullptr);

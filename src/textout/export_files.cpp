@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <unordered_set>
 #include <variant>
+#include <vector>
 
+#include "files/atomic_file.h"
 #include "files/cp932.h"
 #include "files/name_check.h"
+#include "files/system_reason.h"
 #include "model/blank_trim.h"
 #include "model/name_rules.h"
+#include "textout/ncp_text.h"
 
 namespace kavrel {
 
@@ -24,6 +28,38 @@ std::optional<FileError> CheckNoEndBlanks(std::u16string label, const std::u16st
                      label + u"「" + QuotedInMessage(name) +
                          u"」の前後に空白があります（ネットリストを読み込むときに除かれます）。",
                      name};
+}
+
+struct PreparedFile {
+    std::filesystem::path path;
+    std::string bytes;
+};
+
+// The NC pin file to write beside the netlist file, none when no pin belongs in it, or the
+// reason it cannot be written.
+FileResult<std::optional<PreparedFile>> PrepareNcpFile(const Document& document, NetlistForm form,
+                                                       const std::filesystem::path& netPath) {
+    const std::optional<std::u16string> text = BuildNcpText(document, form);
+    if (!text) {
+        return std::optional<PreparedFile>();  // no pin is unconnected or on "NC"
+    }
+    PreparedFile file{NcpFileName(netPath), {}};
+    if (file.path == netPath) {
+        // A netlist saved with the extension .NCP: its NC pin file would replace it.
+        return FileError{FileErrorKind::WriteFailed,
+                         PathText(file.path),
+                         0,
+                         u"NCピンファイルがネットリストと同じ名前になります。"
+                         u"拡張子が「.NCP」でない名前で保存してください。",
+                         {}};
+    }
+    FileResult<std::string> bytes = EncodeExportFile(*text);
+    if (!bytes.ok()) {
+        bytes.error().path = PathText(file.path);
+        return bytes.error();
+    }
+    file.bytes = std::move(bytes.value());
+    return std::optional<PreparedFile>(std::move(file));
 }
 
 }  // namespace
@@ -44,7 +80,8 @@ std::optional<FileError> FindUnexportableName(const Document& document) {
             continue;
         }
         writtenNets.insert(net.Name);
-        if (auto error = CheckName([] { return u"ネット名"; }, net.Name, net.Name, u",[]\r\n")) {
+        if (auto error = CheckName([] { return u"ネット名"; }, net.Name, net.Name, NameKind::Net,
+                                   NameUse::NetlistFile)) {
             return error;
         }
         if (const std::u16string* twin = netNames.Add(TrimBlanks(net.Name), net.Name)) {
@@ -61,8 +98,8 @@ std::optional<FileError> FindUnexportableName(const Document& document) {
             }
             if (!chipChecked) {
                 // A "-" would move the split of the pin reference, "[" or "]" the record's.
-                if (auto error =
-                        CheckName([] { return u"部品名"; }, chip.Name, chip.Name, u"-,[]\r\n")) {
+                if (auto error = CheckName([] { return u"部品名"; }, chip.Name, chip.Name,
+                                           NameKind::Chip, NameUse::NetlistFile)) {
                     return error;
                 }
                 if (auto error = CheckNoEndBlanks(u"部品名", chip.Name)) {
@@ -77,7 +114,8 @@ std::optional<FileError> FindUnexportableName(const Document& document) {
             const auto pinLabel = [&] {
                 return u"部品「" + QuotedInMessage(chip.Name) + u"」のピン名";
             };
-            if (auto error = CheckName(pinLabel, pin.Name, pin.Name, u",[]\r\n")) {
+            if (auto error =
+                    CheckName(pinLabel, pin.Name, pin.Name, NameKind::Pin, NameUse::NetlistFile)) {
                 return error;
             }
             if (auto error = CheckNoEndBlanks(pinLabel(), pin.Name)) {
@@ -109,6 +147,46 @@ FileResult<std::string> EncodeExportFile(std::u16string_view text) {
         return *error;
     }
     return std::get<std::string>(std::move(encoded));
+}
+
+std::optional<FileError> WriteNetlistFiles(const Document& document,
+                                           std::u16string_view netlistText, NetlistForm form,
+                                           const std::filesystem::path& netPath,
+                                           FileSystemCalls& calls) {
+    const auto withPath = [&](FileError error) {
+        error.path = PathText(netPath);
+        return error;
+    };
+    if (std::optional<FileError> error = FindUnexportableName(document)) {
+        return withPath(std::move(*error));
+    }
+    FileResult<std::string> netBytes = EncodeExportFile(netlistText);
+    if (!netBytes.ok()) {
+        return withPath(std::move(netBytes.error()));
+    }
+    FileResult<std::optional<PreparedFile>> ncpFile = PrepareNcpFile(document, form, netPath);
+    if (!ncpFile.ok()) {
+        return ncpFile.error();
+    }
+    // Both files or neither: a new netlist beside an old NC pin file would disagree with it.
+    std::vector<FileToWrite> files{{netPath, netBytes.value()}};
+    if (const std::optional<PreparedFile>& ncp = ncpFile.value()) {
+        files.push_back(FileToWrite{ncp->path, ncp->bytes});
+    }
+    return WriteFilesAtomically(files, calls);
+}
+
+std::optional<FileError> WriteNcpFile(const Document& document, NetlistForm form,
+                                      const std::filesystem::path& netPath,
+                                      FileSystemCalls& calls) {
+    FileResult<std::optional<PreparedFile>> ncpFile = PrepareNcpFile(document, form, netPath);
+    if (!ncpFile.ok()) {
+        return ncpFile.error();
+    }
+    if (const std::optional<PreparedFile>& ncp = ncpFile.value()) {
+        return WriteFileAtomically(ncp->path, ncp->bytes, calls);
+    }
+    return std::nullopt;
 }
 
 }  // namespace kavrel

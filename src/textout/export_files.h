@@ -1,11 +1,14 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "files/file_error.h"
+#include "files/file_system_calls.h"
 #include "model/document.h"
+#include "textout/netlist_form.h"
 
 namespace kavrel {
 
@@ -23,5 +26,22 @@ std::optional<FileError> FindUnexportableName(const Document& document);
 // of the text between separators that holds it, the pin reference or net name the user sees.
 // Bytes that the import would read as UTF-8 are refused too (CheckNotReadAsUtf8).
 FileResult<std::string> EncodeExportFile(std::u16string_view text);
+
+// Exports the document: checks every name the files carry (FindUnexportableName), encodes
+// `netlistText` (the netlist text as the user saw it, maybe edited) and the NC pin record of
+// `document` in `form`, and writes the netlist file `netPath` and the NC pin file beside it
+// (NcpFileName). Both files are checked and encoded before either is written, so a refusal
+// leaves every file as it was. No NC pin file is written, and an old one is left alone, when no
+// pin is unconnected or on "NC". The two are written as one unit (WriteFilesAtomically). Returns
+// the first error, with the path it concerns.
+std::optional<FileError> WriteNetlistFiles(const Document& document,
+                                           std::u16string_view netlistText, NetlistForm form,
+                                           const std::filesystem::path& netPath,
+                                           FileSystemCalls& calls = FileSystemCalls::System());
+
+// The NC pin file alone, as WriteNetlistFiles writes it beside `netPath`.
+std::optional<FileError> WriteNcpFile(const Document& document, NetlistForm form,
+                                      const std::filesystem::path& netPath,
+                                      FileSystemCalls& calls = FileSystemCalls::System());
 
 }  // namespace kavrel

@@ -76,7 +76,7 @@ TEST(AddChip, RefusalsChangeNothingAndAskNothing) {
         const Document before = document;
         Answer answer{true};
         EXPECT_EQ(AddChip(document, c.name, c.pinCount, c.addCount, answer.Question()),
-                  (AddChipResult{c.code, 0}))
+                  (AddChipResult{AddChipCode(c.code), 0}))
             << c.what;
         EXPECT_EQ(document, before) << c.what;
         EXPECT_EQ(answer.asked, 0) << c.what;
@@ -86,7 +86,8 @@ TEST(AddChip, RefusalsChangeNothingAndAskNothing) {
 TEST(AddChip, SingleChipsInBinaryOrder) {
     Document document;
     Answer answer{true};
-    EXPECT_EQ(AddChip(document, u"U1", 14, 1, answer.Question()), (AddChipResult{1, 1}));
+    EXPECT_EQ(AddChip(document, u"U1", 14, 1, answer.Question()),
+              (AddChipResult{AddChipCode::Added, 1}));
     ASSERT_EQ(document.ChipCount(), 1);
     const Chip& u1 = document.ChipAt(1);
     ASSERT_EQ(u1.PinCount(), 14);
@@ -96,13 +97,19 @@ TEST(AddChip, SingleChipsInBinaryOrder) {
     EXPECT_FALSE(u1.Selected);
 
     document = ChipsNamed({u"R1", u"R2"});
-    EXPECT_EQ(AddChip(document, u"R10", 1, 1, answer.Question()), (AddChipResult{1, 2}));
-    EXPECT_EQ(AddChip(document, u"C1", 1, 1, answer.Question()), (AddChipResult{1, 1}));
-    EXPECT_EQ(AddChip(document, u"r1", 1, 1, answer.Question()), (AddChipResult{1, 5}));
-    EXPECT_EQ(AddChip(document, u"CN", 1, 1, answer.Question()), (AddChipResult{1, 2}));
+    EXPECT_EQ(AddChip(document, u"R10", 1, 1, answer.Question()),
+              (AddChipResult{AddChipCode::Added, 2}));
+    EXPECT_EQ(AddChip(document, u"C1", 1, 1, answer.Question()),
+              (AddChipResult{AddChipCode::Added, 1}));
+    EXPECT_EQ(AddChip(document, u"r1", 1, 1, answer.Question()),
+              (AddChipResult{AddChipCode::Added, 5}));
+    EXPECT_EQ(AddChip(document, u"CN", 1, 1, answer.Question()),
+              (AddChipResult{AddChipCode::Added, 2}));
     // A name with 2147483647 fits; leading zeros do not count towards the value.
-    EXPECT_EQ(AddChip(document, u"Z2147483647", 1, 1, answer.Question()), (AddChipResult{1, 6}));
-    EXPECT_EQ(AddChip(document, u"Z000000000000000000001", 1, 1, answer.Question()).Code, 1);
+    EXPECT_EQ(AddChip(document, u"Z2147483647", 1, 1, answer.Question()),
+              (AddChipResult{AddChipCode::Added, 6}));
+    EXPECT_EQ(AddChip(document, u"Z000000000000000000001", 1, 1, answer.Question()).Code,
+              AddChipCode::Added);
     EXPECT_EQ(ChipNames(document), (Names{u"C1", u"CN", u"R1", u"R10", u"R2",
                                           u"Z000000000000000000001", u"Z2147483647", u"r1"}));
     EXPECT_EQ(answer.asked, 0);
@@ -127,7 +134,7 @@ TEST(AddChip, SeriesIsOneBlockInSeriesOrder) {
         Document document = ChipsNamed(c.existing, 1);
         Answer answer{true};
         EXPECT_EQ(AddChip(document, c.first, 2, c.addCount, answer.Question()),
-                  (AddChipResult{1, c.index}))
+                  (AddChipResult{AddChipCode::Added, c.index}))
             << Text(c.first);
         EXPECT_EQ(ChipNames(document), c.result) << Text(c.first);
         EXPECT_EQ(answer.asked, 0);
@@ -142,12 +149,14 @@ TEST(AddChip, ReplacingAsksFirst) {
     const Document before = document;
 
     Answer no{false};
-    EXPECT_EQ(AddChip(document, u"U1", 3, 3, no.Question()), (AddChipResult{3, 0}));
+    EXPECT_EQ(AddChip(document, u"U1", 3, 3, no.Question()),
+              (AddChipResult{AddChipCode::Declined, 0}));
     EXPECT_EQ(no.asked, 1);
     EXPECT_EQ(document, before);
 
     Answer yes{true};
-    EXPECT_EQ(AddChip(document, u"U1", 3, 3, yes.Question()), (AddChipResult{2, 2}));
+    EXPECT_EQ(AddChip(document, u"U1", 3, 3, yes.Question()),
+              (AddChipResult{AddChipCode::Replaced, 2}));
     EXPECT_EQ(yes.asked, 1);
     EXPECT_EQ(ChipNames(document), (Names{u"A1", u"U1", u"U2", u"U3", u"V1"}));
     for (int32_t position = 2; position <= 4; ++position) {
@@ -161,7 +170,8 @@ TEST(AddChip, ReplacingOneChipKeepsItsPlace) {
     document.ChipAt(2).Pins[0].NetName = u"GND";
     document.Nets = NetsNamed({u"GND"});
     Answer yes{true};
-    EXPECT_EQ(AddChip(document, u"U1", 4, 1, yes.Question()), (AddChipResult{2, 2}));
+    EXPECT_EQ(AddChip(document, u"U1", 4, 1, yes.Question()),
+              (AddChipResult{AddChipCode::Replaced, 2}));
     EXPECT_EQ(ChipNames(document), (Names{u"C1", u"U1", u"U2"}));
     EXPECT_EQ(document.ChipAt(2), UnconnectedChip(u"U1", 4));
     EXPECT_EQ(document.NetCount(), 1);
@@ -183,19 +193,19 @@ TEST(AddChip, ReplacesExactlyTheSeriesNames) {
          {u"U10", u"U2", u"U3"},
          u"U1",
          3,
-         {2, 1},
+         {AddChipCode::Replaced, 1},
          {u"U1", u"U2", u"U3", u"U10"}},
         {"C99 after the insertion place",
          {u"C98", u"C99", u"D1"},
          u"C98",
          3,
-         {2, 1},
+         {AddChipCode::Replaced, 1},
          {u"C98", u"C99", u"C100", u"D1"}},
         {"C100 before the insertion place",
          {u"A1", u"C100", u"C2", u"D1"},
          u"C98",
          3,
-         {2, 3},
+         {AddChipCode::Replaced, 3},
          {u"A1", u"C2", u"C98", u"C99", u"C100", u"D1"}},
     };
     for (const Case& c : cases) {
@@ -211,7 +221,8 @@ TEST(AddChip, SelectionFlagsMoveWithTheirChips) {
     Document document = ChipsNamed({u"A1", u"Z1"});
     document.ChipAt(2).Selected = true;
     Answer yes{true};
-    EXPECT_EQ(AddChip(document, u"M1", 1, 3, yes.Question()), (AddChipResult{1, 2}));
+    EXPECT_EQ(AddChip(document, u"M1", 1, 3, yes.Question()),
+              (AddChipResult{AddChipCode::Added, 2}));
     const std::vector<bool> selected = {false, false, false, false, true};
     for (int32_t position = 1; position <= 5; ++position) {
         EXPECT_EQ(document.ChipAt(position).Selected, selected[static_cast<size_t>(position - 1)]);
@@ -222,11 +233,13 @@ TEST(AddChip, FillsTheTableToCapacity) {
     Document document;
     Answer yes{true};
     // 10000 chips of 200 pins: exactly the most pins one addition may create.
-    EXPECT_EQ(AddChip(document, u"C00001", 200, 10000, yes.Question()), (AddChipResult{1, 1}));
+    EXPECT_EQ(AddChip(document, u"C00001", 200, 10000, yes.Question()),
+              (AddChipResult{AddChipCode::Added, 1}));
     ASSERT_EQ(document.ChipCount(), 10000);
     EXPECT_EQ(document.ChipAt(10000).Name, u"C10000");
     EXPECT_EQ(document.ChipAt(10000).PinCount(), 200);
-    EXPECT_EQ(AddChip(document, u"C00001", 1, 1, yes.Question()), (AddChipResult{-2, 0}));
+    EXPECT_EQ(AddChip(document, u"C00001", 1, 1, yes.Question()),
+              (AddChipResult{AddChipCode::TableFull, 0}));
     EXPECT_EQ(yes.asked, 0);
 }
 
@@ -256,7 +269,10 @@ TEST(DeleteChip, CodesAndRemovedRun) {
     for (size_t i = 0; i < std::size(cases); ++i) {
         Document document = ChipsNamed(all);
         document.Nets = NetsNamed({u"GND"});
-        EXPECT_EQ(DeleteChip(document, cases[i].chip, cases[i].count), cases[i].result)
+        const DeleteChipResult result = DeleteChip(document, cases[i].chip, cases[i].count);
+        // The documented number: the count removed, or the refusal's code.
+        EXPECT_EQ(result.Code == DeleteChipCode::Deleted ? result.Count : Number(result.Code),
+                  cases[i].result)
             << "case " << i;
         EXPECT_EQ(ChipNames(document), cases[i].after) << "case " << i;
         EXPECT_EQ(document.NetCount(), 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,12 @@
 #include "support/document_builders.h"
 
 namespace kavrel::test {
+
+// The documented result number of a result code, as the operation tables give it.
+template <typename Code>
+int16_t Number(Code code) {
+    return static_cast<int16_t>(code);
+}
 
 inline std::vector<std::u16string> ChipNames(const Document& document) {
     std::vector<std::u16string> names;

@@ -32,23 +32,23 @@ TEST(AddNet, SortedInsertOrAppend) {
     Document sorted;
     Document appended;
     for (const std::u16string name : {u"GND", u"VCC", u"AGND"}) {
-        EXPECT_GT(AddNet(sorted, name, true, false), 0);
-        EXPECT_GT(AddNet(appended, name, false, false), 0);
+        EXPECT_EQ(AddNet(sorted, name, true, false).Code, AddNetCode::Added);
+        EXPECT_EQ(AddNet(appended, name, false, false).Code, AddNetCode::Added);
     }
     EXPECT_EQ(NetNames(sorted), (Names{u"AGND", u"GND", u"VCC"}));
     EXPECT_EQ(NetNames(appended), (Names{u"GND", u"VCC", u"AGND"}));
 
     Document document = WithNets({u"R1", u"R2"});
-    EXPECT_EQ(AddNet(document, u"R10", true, true), 2);
+    EXPECT_EQ(AddNet(document, u"R10", true, true).Position, 2);
     EXPECT_EQ(document.NetAt(2), (Net{u"R10", true}));
-    EXPECT_EQ(AddNet(document, u"r", true, false), 4);
-    EXPECT_EQ(AddNet(document, u"A", false, false), 5);
+    EXPECT_EQ(AddNet(document, u"r", true, false).Position, 4);
+    EXPECT_EQ(AddNet(document, u"A", false, false).Position, 5);
 }
 
 TEST(AddNet, PlacesNamesAfterTheLastNc) {
     Document document = WithNets({u"A", u"B", u"NC"});
-    EXPECT_EQ(AddNet(document, u"P", true, false), 4);
-    EXPECT_EQ(AddNet(document, u"M", true, false), 3);
+    EXPECT_EQ(AddNet(document, u"P", true, false).Position, 4);
+    EXPECT_EQ(AddNet(document, u"M", true, false).Position, 3);
     EXPECT_EQ(NetNames(document), (Names{u"A", u"B", u"M", u"NC", u"P"}));
 }
 
@@ -71,7 +71,7 @@ TEST(AddNet, RefusalsChangeNothing) {
     };
     for (const Case& c : cases) {
         Document document = c.document;
-        EXPECT_EQ(AddNet(document, c.name, c.keepSorted, false), c.code) << c.what;
+        EXPECT_EQ(Number(AddNet(document, c.name, c.keepSorted, false).Code), c.code) << c.what;
         EXPECT_EQ(document, c.document) << c.what;
     }
 }
@@ -81,13 +81,13 @@ TEST(RenameNet, MovesToItsSortedPlaceAndCarriesPins) {
     document.Chips = {ChipWithPins(u"U1", {u"GND", u"VCC", u"GND"}), ChipWithPins(u"U2", {u"GND"})};
     document.Nets[1].AutoNamed = true;
 
-    EXPECT_EQ(RenameNet(document, EntryRef::Position(2), u"ZGND", true), 3);
+    EXPECT_EQ(RenameNet(document, EntryRef::Position(2), u"ZGND", true).Position, 3);
     EXPECT_EQ(NetNames(document), (Names{u"AGND", u"VCC", u"ZGND"}));
     EXPECT_FALSE(document.NetAt(3).AutoNamed);
     EXPECT_EQ(CountNetPins(document, EntryRef::FromText(u"ZGND")), 3);
     EXPECT_EQ(document.Chips[0], ChipWithPins(u"U1", {u"ZGND", u"VCC", u"ZGND"}));
 
-    EXPECT_EQ(RenameNet(document, EntryRef::FromText(u"ZGND"), u"A", true), 1);
+    EXPECT_EQ(RenameNet(document, EntryRef::FromText(u"ZGND"), u"A", true).Position, 1);
     EXPECT_EQ(NetNames(document), (Names{u"A", u"AGND", u"VCC"}));
     EXPECT_EQ(document.Chips[1], ChipWithPins(u"U2", {u"A"}));
 }
@@ -118,8 +118,9 @@ TEST(RenameNet, WalkStopsAtTheFirstNameNotPassed) {
         for (const std::u16string& name : c.before) {
             document.Nets.push_back({name, true});
         }
-        EXPECT_EQ(RenameNet(document, EntryRef::Position(c.position), c.newName, c.keepSorted),
-                  c.result)
+        EXPECT_EQ(
+            RenameNet(document, EntryRef::Position(c.position), c.newName, c.keepSorted).Position,
+            c.result)
             << Text(c.newName);
         EXPECT_EQ(NetNames(document), c.after) << Text(c.newName);
         EXPECT_FALSE(document.NetAt(c.result).AutoNamed) << Text(c.newName);
@@ -149,7 +150,8 @@ TEST(RenameNet, RefusalsInTheirOrder) {
         Document document = WithNets({u"A", u"GND", u"P", u"VCC", u"NC"});
         document.Chips = {ChipWithPins(u"U1", {u"GND", u"VCC"})};
         const Document before = document;
-        EXPECT_EQ(RenameNet(document, c.net, c.newName, c.keepSorted), c.code) << c.what;
+        EXPECT_EQ(Number(RenameNet(document, c.net, c.newName, c.keepSorted).Code), c.code)
+            << c.what;
         EXPECT_EQ(document, before) << c.what;
     }
 }
@@ -159,13 +161,13 @@ TEST(DeleteNet, ReleasesItsPins) {
     document.Chips = {ChipWithPins(u"U1", {u"GND", u"VCC", u"GND"}), ChipWithPins(u"U2", {u"GND"})};
     ASSERT_EQ(CountNetPins(document, EntryRef::Position(0)), 0);
 
-    EXPECT_EQ(DeleteNet(document, EntryRef::FromText(u"GND")), 1);
+    EXPECT_EQ(DeleteNet(document, EntryRef::FromText(u"GND")), DeleteNetCode::Deleted);
     EXPECT_EQ(NetNames(document), (Names{u"VCC"}));
     EXPECT_EQ(CountNetPins(document, EntryRef::Position(0)), 3);
     EXPECT_EQ(document.Chips[0], ChipWithPins(u"U1", {u"", u"VCC", u""}));
 
     // A net without pins goes as well; its pins' neighbours are untouched.
-    EXPECT_EQ(DeleteNet(document, EntryRef::Position(1)), 1);
+    EXPECT_EQ(DeleteNet(document, EntryRef::Position(1)), DeleteNetCode::Deleted);
     EXPECT_EQ(document.NetCount(), 0);
     EXPECT_EQ(document.Chips[0], ChipWithPins(u"U1", {u"", u"", u""}));
 }
@@ -180,7 +182,7 @@ TEST(DeleteNet, RefusalsChangeNothing) {
         Document document = WithNets({u"GND", u"VCC"});
         document.Chips = {ChipWithPins(u"U1", {u"GND"})};
         const Document before = document;
-        EXPECT_EQ(DeleteNet(document, net), code);
+        EXPECT_EQ(Number(DeleteNet(document, net)), code);
         EXPECT_EQ(document, before);
     }
 }
@@ -224,7 +226,9 @@ TEST(ClearConnections, Scopes) {
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         Document document = start;
-        EXPECT_EQ(ClearConnections(document, cases[i].scope, cases[i].target), cases[i].result)
+        EXPECT_EQ(Number(ClearConnections(document, static_cast<ClearScope>(cases[i].scope),
+                                          cases[i].target)),
+                  cases[i].result)
             << "case " << i;
         EXPECT_EQ(document.Chips, cases[i].chips) << "case " << i;
         EXPECT_EQ(document.Nets, start.Nets) << "case " << i;

@@ -22,20 +22,21 @@ TEST(ConnectPin, ConnectMoveAndRelease) {
     const EntryRef gnd = EntryRef::FromText(u"GND");
     const EntryRef u1 = EntryRef::FromText(u"U1");
 
-    EXPECT_EQ(ConnectPin(document, EntryRef::Position(1), u1, u"3"), 1);
+    EXPECT_EQ(ConnectPin(document, EntryRef::Position(1), u1, u"3"), ConnectPinCode::Connected);
     EXPECT_EQ(CountNetPins(document, gnd), 1);
     EXPECT_EQ(CountNetPins(document, EntryRef::Position(0)), 5);
 
     const Document connected = document;
-    EXPECT_EQ(ConnectPin(document, gnd, u1, u"3"), 2);
+    EXPECT_EQ(ConnectPin(document, gnd, u1, u"3"), ConnectPinCode::AlreadyOnNet);
     EXPECT_EQ(document, connected);
 
-    EXPECT_EQ(ConnectPin(document, EntryRef::FromText(u"VCC"), EntryRef::FromText(u"1"), u"3"), 3);
+    EXPECT_EQ(ConnectPin(document, EntryRef::FromText(u"VCC"), EntryRef::FromText(u"1"), u"3"),
+              ConnectPinCode::Moved);
     EXPECT_EQ(CountNetPins(document, gnd), 0);
     EXPECT_EQ(CountNetPins(document, EntryRef::FromText(u"VCC")), 1);
 
-    EXPECT_EQ(DisconnectPin(document, u1, u"3"), 1);
-    EXPECT_EQ(DisconnectPin(document, u1, u"3"), 0);
+    EXPECT_EQ(DisconnectPin(document, u1, u"3"), DisconnectPinCode::Released);
+    EXPECT_EQ(DisconnectPin(document, u1, u"3"), DisconnectPinCode::AlreadyUnconnected);
     EXPECT_EQ(CountNetPins(document, EntryRef::Position(0)), 6);
     // Releasing the last pin of a net keeps the net.
     EXPECT_EQ(document.Nets, Board().Nets);
@@ -64,7 +65,7 @@ TEST(ConnectPin, RefusalsChangeNothing) {
     };
     for (const Case& c : cases) {
         Document document = Board();
-        EXPECT_EQ(ConnectPin(document, c.net, c.chip, c.pin), c.code) << c.what;
+        EXPECT_EQ(Number(ConnectPin(document, c.net, c.chip, c.pin)), c.code) << c.what;
         EXPECT_EQ(document, Board()) << c.what;
     }
 }
@@ -79,7 +80,7 @@ TEST(DisconnectPin, RefusalsChangeNothing) {
         Document document = Board();
         document.Chips[0].Pins[0].NetName = u"GND";
         const Document before = document;
-        EXPECT_EQ(DisconnectPin(document, chip, pin), code);
+        EXPECT_EQ(Number(DisconnectPin(document, chip, pin)), code);
         EXPECT_EQ(document, before);
     }
 }
@@ -88,11 +89,14 @@ TEST(ConnectPin, FirstPinOfAName) {
     Document document = Board();
     document.Chips[0].Pins[3].Name = u"1";  // pins 1, 2, 3, 1
     document.Chips[0].Pins[3].NetName = u"VCC";
-    EXPECT_EQ(ConnectPin(document, EntryRef::Position(1), EntryRef::Position(1), u"1"), 1);
-    EXPECT_EQ(ConnectPin(document, EntryRef::Position(1), EntryRef::Position(1), u"1"), 2);
+    EXPECT_EQ(ConnectPin(document, EntryRef::Position(1), EntryRef::Position(1), u"1"),
+              ConnectPinCode::Connected);
+    EXPECT_EQ(ConnectPin(document, EntryRef::Position(1), EntryRef::Position(1), u"1"),
+              ConnectPinCode::AlreadyOnNet);
     EXPECT_EQ(document.Chips[0].Pins[3].NetName, u"VCC");
-    EXPECT_EQ(DisconnectPin(document, EntryRef::Position(1), u"1"), 1);
-    EXPECT_EQ(DisconnectPin(document, EntryRef::Position(1), u"1"), 0);
+    EXPECT_EQ(DisconnectPin(document, EntryRef::Position(1), u"1"), DisconnectPinCode::Released);
+    EXPECT_EQ(DisconnectPin(document, EntryRef::Position(1), u"1"),
+              DisconnectPinCode::AlreadyUnconnected);
     EXPECT_EQ(document.Chips[0].Pins[3].NetName, u"VCC");
 }
 
@@ -103,13 +107,13 @@ TEST(ConnectPinAt, ReachesThePinShownWhateverItsNames) {
     document.Chips[1].Pins[1].Name = u"1";
     document.Nets = NetsNamed({u"2", u"GND"});
 
-    EXPECT_EQ(ConnectPinAt(document, 2, 2, 2), 1);
+    EXPECT_EQ(ConnectPinAt(document, 2, {2, 2}), ConnectPinCode::Connected);
     EXPECT_EQ(document.Chips[1], (Chip{u"1", {{u"1", u""}, {u"1", u"GND"}}, false}));
-    EXPECT_EQ(ConnectPinAt(document, 2, 2, 2), 2);
-    EXPECT_EQ(ConnectPinAt(document, 1, 2, 2), 3);
+    EXPECT_EQ(ConnectPinAt(document, 2, {2, 2}), ConnectPinCode::AlreadyOnNet);
+    EXPECT_EQ(ConnectPinAt(document, 1, {2, 2}), ConnectPinCode::Moved);
     EXPECT_EQ(document.Chips[1].Pins[1].NetName, u"2");
-    EXPECT_EQ(DisconnectPinAt(document, 2, 2), 1);
-    EXPECT_EQ(DisconnectPinAt(document, 2, 2), 0);
+    EXPECT_EQ(DisconnectPinAt(document, {2, 2}), DisconnectPinCode::Released);
+    EXPECT_EQ(DisconnectPinAt(document, {2, 2}), DisconnectPinCode::AlreadyUnconnected);
     EXPECT_EQ(document.Chips[0], UnconnectedChip(u"A", 1));
 }
 
@@ -128,10 +132,10 @@ TEST(ConnectPinAt, RefusalsChangeNothing) {
     };
     for (const Case& c : cases) {
         Document document = Board();
-        EXPECT_EQ(ConnectPinAt(document, c.net, c.chip, c.pin), c.connectCode);
+        EXPECT_EQ(Number(ConnectPinAt(document, c.net, {c.chip, c.pin})), c.connectCode);
         EXPECT_EQ(document, Board());
         if (c.disconnectCode != 0) {
-            EXPECT_EQ(DisconnectPinAt(document, c.chip, c.pin), c.disconnectCode);
+            EXPECT_EQ(Number(DisconnectPinAt(document, {c.chip, c.pin})), c.disconnectCode);
             EXPECT_EQ(document, Board());
         }
     }

@@ -14,7 +14,7 @@
 #include "qt/qt_platform_services.h"
 #include "qt/twips.h"
 #include "qt_test_support.h"
-#include "textout/form_text.h"
+#include "ui/text_view/form_text.h"
 #include "ui/about/frm_about.h"
 #include "ui/main/form_main.h"
 

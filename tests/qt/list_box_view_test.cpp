@@ -219,13 +219,12 @@ TEST_F(ListBoxViewTest, TakingTheFocusDoesNotGiveTheListACurrentRow) {
     EXPECT_EQ(ShownCurrent(form.single), -1);
 }
 
-TEST_F(ListBoxViewTest, TheModelCarriesTheRowsItemDataTieAndSelectedFlag) {
-    form.single.ReplaceRows({ListRow(u"U1-3", 7, RowTie{2, 3})});
+TEST_F(ListBoxViewTest, TheModelCarriesTheRowsItemDataKeyAndSelectedFlag) {
+    form.single.ReplaceRows({ListRow(u"U1-3", 7, 0x200000003)});
     form.single.SetCurrent(0);
     const QModelIndex index = ViewOf(form.single).model()->index(0, 0);
     EXPECT_EQ(index.data(ListBoxModel::ItemDataRole).toInt(), 7);
-    EXPECT_EQ(index.data(ListBoxModel::TieChipRole).toInt(), 2);
-    EXPECT_EQ(index.data(ListBoxModel::TiePinRole).toInt(), 3);
+    EXPECT_EQ(index.data(ListBoxModel::ItemKeyRole).toLongLong(), 0x200000003);
     EXPECT_TRUE(index.data(ListBoxModel::SelectedRole).toBool());
 }
 

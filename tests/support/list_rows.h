@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "model/pin_address.h"
 #include "ui/controls/list_box.h"
+#include "ui/main/row_lookup.h"
 
 namespace kavrel::test {
 
 using Texts = std::vector<std::u16string>;
-using Ties = std::vector<RowTie>;
+using Pins = std::vector<PinAddress>;
 
 // The texts of a list's rows, top to bottom.
 inline std::vector<std::u16string> RowTexts(const ListBox& list) {
@@ -20,19 +22,20 @@ inline std::vector<std::u16string> RowTexts(const ListBox& list) {
     return texts;
 }
 
-inline std::vector<RowTie> RowTies(const ListBox& list) {
-    std::vector<RowTie> ties;
+// The pins the rows of a pin list carry, top to bottom.
+inline std::vector<PinAddress> RowPins(const ListBox& list) {
+    std::vector<PinAddress> pins;
     for (const ListRow& row : list.Rows()) {
-        ties.push_back(row.tie);
+        pins.push_back(PinOfKey(row.key));
     }
-    return ties;
+    return pins;
 }
 
 }  // namespace kavrel::test
 
 // Readable failures for the list types.
 namespace kavrel {
-inline void PrintTo(const RowTie& tie, std::ostream* out) {
-    *out << "{chip " << tie.chip << ", pin " << tie.pin << "}";
+inline void PrintTo(const PinAddress& pin, std::ostream* out) {
+    *out << "{chip " << pin.chip << ", pin " << pin.pin << "}";
 }
 }  // namespace kavrel

@@ -37,19 +37,19 @@ std::vector<int32_t> ListBox::SelectedRows() const {
     return selected;
 }
 
-int32_t ListBox::AddItem(std::u16string text, int32_t itemData, RowTie tie) {
+int32_t ListBox::AddItem(std::u16string text, int32_t itemData, ItemKey key) {
     const int32_t row = RowCount();
-    InsertItem(row, std::move(text), itemData, tie);
+    InsertItem(row, std::move(text), itemData, key);
     return row;
 }
 
-void ListBox::InsertItem(int32_t row, std::u16string text, int32_t itemData, RowTie tie) {
+void ListBox::InsertItem(int32_t row, std::u16string text, int32_t itemData, ItemKey key) {
     if (row < 0 || row > RowCount()) {
         throw std::out_of_range("list row out of range");
     }
     const ListChange change{ListChangeKind::RowsInserted, row, row};
     Announce(change);
-    rows_.insert(rows_.begin() + row, ListRow{std::move(text), itemData, tie, false});
+    rows_.insert(rows_.begin() + row, ListRow{std::move(text), itemData, key, false});
     Tell(change);
     if (current_ >= row) {
         StoreCurrent(current_ + 1);
@@ -89,9 +89,9 @@ void ListBox::SetItemData(int32_t row, int32_t itemData) {
     Tell(ListChange{ListChangeKind::RowsChanged, row, row});
 }
 
-void ListBox::SetTie(int32_t row, RowTie tie) {
+void ListBox::SetKey(int32_t row, ItemKey key) {
     CheckRow(row);
-    rows_[static_cast<size_t>(row)].tie = tie;
+    rows_[static_cast<size_t>(row)].key = key;
     Tell(ListChange{ListChangeKind::RowsChanged, row, row});
 }
 

@@ -10,24 +10,19 @@
 
 namespace kavrel {
 
-// What a row shows, beyond its text, for the handlers that read rows back: the chip position and
-// the pin position of a pin row. Zero when unused.
-struct RowTie {
-    int32_t chip = 0;
-    int32_t pin = 0;
-
-    bool operator==(const RowTie&) const = default;
-};
+// What a row stands for, beyond its text and item data, for the handlers that read rows back; the
+// list gives it no meaning of its own. Zero when unused.
+using ItemKey = int64_t;
 
 struct ListRow {
     ListRow() = default;
-    ListRow(std::u16string rowText, int32_t rowItemData = 0, RowTie rowTie = {},
+    ListRow(std::u16string rowText, int32_t rowItemData = 0, ItemKey rowKey = 0,
             bool rowSelected = false)
-        : text(std::move(rowText)), itemData(rowItemData), tie(rowTie), selected(rowSelected) {}
+        : text(std::move(rowText)), itemData(rowItemData), key(rowKey), selected(rowSelected) {}
 
     std::u16string text;
     int32_t itemData = 0;
-    RowTie tie;
+    ItemKey key = 0;
     bool selected = false;
 
     bool operator==(const ListRow&) const = default;
@@ -35,7 +30,7 @@ struct ListRow {
 
 enum class SelectionMode { Single, Multi };
 
-// A list box with rows (text, item data, tie, selected flag) and a current row (-1: none).
+// A list box with rows (text, item data, item key, selected flag) and a current row (-1: none).
 //
 // The contract every window handler relies on:
 // - User actions (from the view):
@@ -52,7 +47,7 @@ enum class SelectionMode { Single, Multi };
 //     current row. A single-select list keeps "the selected row is the current row": selecting r
 //     makes it current, unselecting the selected row leaves no current row.
 // - Program actions without a click: AddItem, InsertItem, RemoveItem, Clear, SetRowText,
-//   SetItemData, SetTie, ReplaceRows. Removing or clearing the current row leaves no current row;
+//   SetItemData, SetKey, ReplaceRows. Removing or clearing the current row leaves no current row;
 //   inserting or removing rows above it keeps the same row current (its index moves).
 // - Rows are numbered from 0. A row argument outside the list throws std::out_of_range and
 //   changes nothing (program actions); user actions ignore it.
@@ -73,19 +68,19 @@ class ListBox : public Control {
     const ListRow& Row(int32_t row) const;
     const std::u16string& RowText(int32_t row) const { return Row(row).text; }
     int32_t ItemData(int32_t row) const { return Row(row).itemData; }
-    RowTie Tie(int32_t row) const { return Row(row).tie; }
+    ItemKey Key(int32_t row) const { return Row(row).key; }
     bool IsSelected(int32_t row) const { return Row(row).selected; }
     int32_t Current() const { return current_; }
     std::vector<int32_t> SelectedRows() const;  // ascending
 
     // --- program: rows (no click) ---
-    int32_t AddItem(std::u16string text, int32_t itemData = 0, RowTie tie = {});  // returns the row
-    void InsertItem(int32_t row, std::u16string text, int32_t itemData = 0, RowTie tie = {});
+    int32_t AddItem(std::u16string text, int32_t itemData = 0, ItemKey key = 0);  // returns the row
+    void InsertItem(int32_t row, std::u16string text, int32_t itemData = 0, ItemKey key = 0);
     void RemoveItem(int32_t row);
     void Clear();
     void SetRowText(int32_t row, std::u16string text);
     void SetItemData(int32_t row, int32_t itemData);
-    void SetTie(int32_t row, RowTie tie);
+    void SetKey(int32_t row, ItemKey key);
     // Replaces every row at once (one Reset). No current row afterwards; the rows' selected flags
     // are kept in a multi-select list and cleared in a single-select list.
     void ReplaceRows(std::vector<ListRow> rows);

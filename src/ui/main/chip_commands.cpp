@@ -7,63 +7,42 @@
 #include <vector>
 
 #include "model/chip_operations.h"
+#include "model/document_operations.h"
 #include "model/name_rules.h"
 #include "model/net_pin_count.h"
 #include "model/numeric_text.h"
+#include "model/pin_operations.h"
 #include "model/row_format.h"
 #include "ui/main/form_main.h"
+#include "ui/main/row_lookup.h"
 #include "ui/main/row_texts.h"
 
 namespace kavrel {
 
 namespace {
 
-// A pin count in the model is 16-bit: a chip cannot grow past this.
-constexpr int32_t kMostPinsOnChip = 32767;
-
-// Statuses of cmdChipAdd_Click beyond AddChip's own codes.
-constexpr int16_t kAddCountNotANumber = -11;
-
-std::u16string ChipAddMessage(int16_t status) {
-    switch (status) {
-        case -1:
+std::u16string ChipAddMessage(AddChipCode code) {
+    switch (code) {
+        case AddChipCode::Failed:
             return u"エラーが発生しました";
-        case -2:
+        case AddChipCode::TableFull:
             return u"これ以上の部品の追加は出来ません";
-        case -3:
-        case -6:
+        case AddChipCode::BadName:
+        case AddChipCode::NoSeriesNumber:
             return u"部品名の指定が不適切です";
-        case -4:
+        case AddChipCode::BadPinCount:
             return u"ピン数の指定が不適切です";
-        case -5:
+        case AddChipCode::BadAddCount:
             return u"部品数の指定が不適切です";
-        case kAddCountNotANumber:
-            return u"追加数の指定が不適切です";
         default:
             return {};
     }
 }
 
-// The smallest number from 1 to PinCount + 1 that no pin name reads as (rounded).
-int32_t FreePinNumber(const Chip& chip) {
-    std::vector<bool> used(static_cast<size_t>(chip.PinCount()) + 2, false);
-    for (const ChipPin& pin : chip.Pins) {
-        const std::optional<int64_t> number = ReadInt64(pin.Name);
-        if (number && *number >= 1 && *number <= chip.PinCount() + 1) {
-            used[static_cast<size_t>(*number)] = true;
-        }
-    }
-    int32_t free = 1;
-    while (used[static_cast<size_t>(free)]) {
-        ++free;
-    }
-    return free;
-}
-
 // What a pin row showed before a chip was deleted: its chip, and its pin when that was found.
 struct PinRowBefore {
     int32_t chip = 0;
-    std::optional<RowTie> pin;
+    std::optional<PinAddress> pin;
 };
 
 // Removes the rows that showed the deleted chip at `position` and ties the others to their pins
@@ -74,9 +53,9 @@ void ForgetChipInPinRows(ListBox& list, const std::vector<PinRowBefore>& before,
         if (shown.chip == position) {
             list.RemoveItem(row);
         } else if (shown.pin) {
-            RowTie tie = *shown.pin;
-            tie.chip -= tie.chip > position ? 1 : 0;
-            list.SetTie(row, tie);
+            PinAddress pin = *shown.pin;
+            pin.chip -= pin.chip > position ? 1 : 0;
+            list.SetKey(row, PinKey(pin));
         }
     }
 }
@@ -85,18 +64,20 @@ void ForgetChipInPinRows(ListBox& list, const std::vector<PinRowBefore>& before,
 
 void FormMain::cmdChipAdd_Click(int16_t Index) {
     // Keep the chip list's selection in the chips themselves: the insertion moves them.
-    for (Chip& chip : document_.Chips) {
-        chip.Selected = false;
-    }
+    ClearChipSelections(document_);
     for (int32_t row = 1; row < lstChip.RowCount(); ++row) {
-        if (const int32_t position = ChipShownByRow(row); position > 0) {
-            document_.ChipAt(position).Selected = lstChip.IsSelected(row);
+        if (const int32_t position = ChipShownByRow(document_, lstChip, row); position > 0) {
+            SetChipSelected(document_, position, lstChip.IsSelected(row));
         }
     }
 
-    const AddChipResult added = AddChipFromInput(Index);
-    if (added.Code != 1 && added.Code != 2) {
-        const std::u16string message = ChipAddMessage(added.Code);
+    const std::optional<AddChipResult> added = AddChipFromInput(Index);
+    if (!added) {
+        platform_.MessageBox(u"追加数の指定が不適切です");
+        return;
+    }
+    if (!added->Changed()) {
+        const std::u16string message = ChipAddMessage(added->Code);
         if (!message.empty()) {
             platform_.MessageBox(message);
         }
@@ -105,19 +86,19 @@ void FormMain::cmdChipAdd_Click(int16_t Index) {
 
     RefreshChipList();
     for (int32_t row = 1; row < lstChip.RowCount(); ++row) {
-        if (const int32_t position = ChipShownByRow(row); position > 0) {
+        if (const int32_t position = ChipShownByRow(document_, lstChip, row); position > 0) {
             lstChip.SetSelected(row, document_.ChipAt(position).Selected);
         }
     }
     // A new chip has unconnected pins, so it always has a row.
-    const int32_t firstNewRow = ChipRowOf(added.Index);
+    const int32_t firstNewRow = ChipRowOf(lstChip, added->Index);
     if (firstNewRow > 0) {
         lstChip.SetCurrent(firstNewRow);
     }
     ShowUnconnectedPinCount();
 }
 
-AddChipResult FormMain::AddChipFromInput(int16_t Index) {
+std::optional<AddChipResult> FormMain::AddChipFromInput(int16_t Index) {
     // The boxes are read as they are; a fraction is rounded.
     std::u16string name;
     int16_t pinCount = 0;
@@ -125,18 +106,18 @@ AddChipResult FormMain::AddChipFromInput(int16_t Index) {
     if (Index == 0) {
         const std::optional<int16_t> pins = ReadInt16(txtPinNum(0).Text());
         if (!pins) {
-            return {-4, 0};
+            return AddChipResult{AddChipCode::BadPinCount, 0};
         }
         name = txtChip(0).Text();
         pinCount = *pins;
     } else {
         const std::optional<int16_t> count = ReadInt16(txtAddNum.Text());
         if (!count) {
-            return {kAddCountNotANumber, 0};
+            return std::nullopt;
         }
         const std::optional<int16_t> pins = ReadInt16(txtPinNum(1).Text());
         if (!pins) {
-            return {-4, 0};
+            return AddChipResult{AddChipCode::BadPinCount, 0};
         }
         name = txtChip(1).Text();
         pinCount = *pins;
@@ -147,7 +128,7 @@ AddChipResult FormMain::AddChipFromInput(int16_t Index) {
     // same place among AddChip's checks (after the capacity test).
     const bool fits = addCount <= kTableCapacity - document_.ChipCount();
     if (fits && !name.empty() && !IsStorableChipName(name)) {
-        return {-3, 0};
+        return AddChipResult{AddChipCode::BadName, 0};
     }
 
     return AddChip(document_, name, pinCount, addCount, [this] {
@@ -163,7 +144,7 @@ void FormMain::cmdChipDelete_Click() {
     if (row <= 0 || row >= lstChip.RowCount()) {
         return;
     }
-    const int32_t position = ChipShownByRow(row);
+    const int32_t position = ChipShownByRow(document_, lstChip, row);
     if (position == 0) {
         return;
     }
@@ -178,10 +159,11 @@ void FormMain::cmdChipDelete_Click() {
     std::vector<PinRowBefore> netPinRows;
     if (lstNet.Current() < 0) {
         for (int32_t pinRow = 0; pinRow < lstNetPin.RowCount(); ++pinRow) {
-            netPinRows.push_back({ChipOfNetPinRow(pinRow), PinShownInRow(lstNetPin, pinRow)});
+            netPinRows.push_back({ChipOfNetPinRow(document_, lstNetPin, pinRow),
+                                  PinShownInRow(document_, lstNetPin, PinList::NetPins, pinRow)});
         }
     }
-    if (DeleteChip(document_, EntryRef::Position(position), 1) != 1) {
+    if (DeleteChip(document_, EntryRef::Position(position), 1).Code != DeleteChipCode::Deleted) {
         return;
     }
 
@@ -211,12 +193,10 @@ void FormMain::cmdAddPinToChip_Click() {
         platform_.MessageBox(u"指定の部品は存在しません");
         return;
     }
-    Chip& chip = document_.ChipAt(position);
-    if (chip.PinCount() >= kMostPinsOnChip) {
+    if (AddPin(document_, position) == AddPinCode::ChipFull) {
         platform_.MessageBox(u"これ以上のピンの追加は出来ません");
         return;
     }
-    chip.Pins.push_back({DecimalText(FreePinNumber(chip)), {}});
     RefreshChipList();
 }
 
@@ -227,24 +207,11 @@ void FormMain::cmdDelPinFromChip_Click() {
     }
     // Each row names the pin it shows by position; removing from the last position down keeps
     // the positions of the pins still to go.
-    std::vector<RowTie> doomed;
+    std::vector<PinAddress> doomed;
     for (const int32_t row : lstChipPin.SelectedRows()) {
-        doomed.push_back(lstChipPin.Tie(row));
+        doomed.push_back(RowPin(lstChipPin, row));
     }
-    std::sort(doomed.begin(), doomed.end(), [](const RowTie& a, const RowTie& b) {
-        return a.chip != b.chip ? a.chip > b.chip : a.pin > b.pin;
-    });
-    doomed.erase(std::unique(doomed.begin(), doomed.end()), doomed.end());
-    for (const RowTie& tie : doomed) {
-        if (tie.chip < 1 || tie.chip > document_.ChipCount()) {
-            continue;
-        }
-        std::vector<ChipPin>& pins = document_.ChipAt(tie.chip).Pins;
-        if (tie.pin < 1 || tie.pin > static_cast<int32_t>(pins.size())) {
-            continue;
-        }
-        pins.erase(pins.begin() + (tie.pin - 1));
-    }
+    RemovePins(document_, std::move(doomed));
     RefreshChipList();
 }
 
@@ -254,19 +221,17 @@ void FormMain::cmdPinRename_Click() {
         platform_.MessageBox(u"ピン選択が無効です");
         return;
     }
-    const RowTie tie = lstChipPin.Tie(row);
-    if (tie.chip < 1 || tie.chip > document_.ChipCount()) {
+    const PinAddress address = RowPin(lstChipPin, row);
+    if (PinAt(document_, address) == nullptr) {
         return;
     }
-    Chip& chip = document_.ChipAt(tie.chip);
-    if (tie.pin < 1 || tie.pin > chip.PinCount()) {
-        return;
-    }
-    ChipPin& pin = chip.Pins[static_cast<size_t>(tie.pin - 1)];
+    const Chip& chip = document_.ChipAt(address.chip);
+    const ChipPin& pin = *PinAt(document_, address);
     // The net-pin row that shows this pin, found while the pin still has its old name. That list
-    // is not refilled when pins are removed, so a row's tie alone may point at another pin.
-    const int32_t netPinRow = NetPinRowShowing(tie, PinReference(chip, pin));
-    pin.Name = txtPinRename.Text();
+    // is not refilled when pins are removed, so a row's pin alone may be another pin.
+    const int32_t netPinRow =
+        NetPinRowShowing(document_, lstNetPin, address, PinReference(chip, pin));
+    RenamePin(document_, address, txtPinRename.Text());
     lstChipPin.SetRowText(row, ChipPinRowText(chip, pin));
 
     if (pin.NetName.empty() || netPinRow < 0) {
@@ -280,26 +245,7 @@ void FormMain::cmdPinRename_Click() {
     }
     // The row takes the chip-pin list's cut reference, without its padding.
     lstNetPin.SetRowText(netPinRow, RenamedNetPinRowText(PinReference(chip, pin)));
-    lstNetPin.SetTie(netPinRow, tie);
-}
-
-int32_t FormMain::NetPinRowShowing(RowTie pin, std::u16string_view reference) const {
-    for (int32_t row = 0; row < lstNetPin.RowCount(); ++row) {
-        if ((lstNetPin.Tie(row) == pin || lstNetPin.RowText(row) == reference) &&
-            PinShownInRow(lstNetPin, row) == pin) {
-            return row;
-        }
-    }
-    return -1;
-}
-
-int32_t FormMain::ChipRowOf(int32_t position) const {
-    for (int32_t row = 1; row < lstChip.RowCount(); ++row) {
-        if (lstChip.ItemData(row) == position) {
-            return row;
-        }
-    }
-    return -1;
+    lstNetPin.SetKey(netPinRow, PinKey(address));
 }
 
 void FormMain::ShowUnconnectedPinCount() {

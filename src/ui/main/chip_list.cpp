@@ -6,6 +6,7 @@
 #include "model/net_pin_count.h"
 #include "model/numeric_text.h"
 #include "ui/main/form_main.h"
+#include "ui/main/row_lookup.h"
 #include "ui/main/row_texts.h"
 
 namespace kavrel {
@@ -38,23 +39,6 @@ class FlagScope {
 
 }  // namespace
 
-int32_t FormMain::ChipShownByRow(int32_t row, int32_t searchFrom) const {
-    const int32_t remembered = lstChip.ItemData(row);
-    const std::u16string& text = lstChip.RowText(row);
-    if (remembered >= 1 && remembered <= document_.ChipCount() &&
-        ChipRowShowsName(text, document_.ChipAt(remembered).Name)) {
-        return remembered;
-    }
-    // The row's item data no longer fits the table (rows shifted by a change the list has not
-    // caught up with): find the chip by the name the row shows.
-    for (int32_t position = searchFrom; position <= document_.ChipCount(); ++position) {
-        if (ChipRowShowsName(text, document_.ChipAt(position).Name)) {
-            return position;
-        }
-    }
-    return 0;
-}
-
 void FormMain::AddChipPinRows(int32_t chipPosition, std::vector<ListRow>& rows) const {
     const Chip& chip = document_.ChipAt(chipPosition);
     const bool showConnected = optShowUsedPin(kShowAll).Value();
@@ -67,8 +51,9 @@ void FormMain::AddChipPinRows(int32_t chipPosition, std::vector<ListRow>& rows) 
 
 void FormMain::RefreshChipList() {
     const int32_t currentRow = lstChip.Current();
-    const int32_t currentChip =
-        currentRow >= 1 && currentRow < lstChip.RowCount() ? ChipShownByRow(currentRow, 1) : 0;
+    const int32_t currentChip = currentRow >= 1 && currentRow < lstChip.RowCount()
+                                    ? ChipShownByRow(document_, lstChip, currentRow, 1)
+                                    : 0;
 
     const PinCounts counts(document_);
     const bool hideUsedChips = optShowUsedPin(kHideUsedChips).Value();
@@ -117,7 +102,7 @@ void FormMain::lstChip_Click() {
         }
         int32_t previousChip = 0;
         for (const int32_t row : lstChip.SelectedRows()) {
-            const int32_t chip = ChipShownByRow(row, previousChip + 1);
+            const int32_t chip = ChipShownByRow(document_, lstChip, row, previousChip + 1);
             if (chip != 0) {
                 AddChipPinRows(chip, pinRows);
                 previousChip = chip;

@@ -7,6 +7,7 @@
 #include "files/netlist_reader.h"
 #include "files/project_file_reader.h"
 #include "files/project_file_writer.h"
+#include "model/document_operations.h"
 #include "model/net_operations.h"
 #include "ui/main/form_main.h"
 #include "ui/main/row_texts.h"
@@ -79,8 +80,7 @@ void FormMain::NewData() {
     if (!AskSaveBeforeReplace()) {
         return;
     }
-    document_.Chips.clear();
-    document_.Nets.clear();
+    ReplaceDocument(document_, Document{});
     ShowEmptyDocument();
     ProjectFileName.clear();
     ShowUnconnectedPinCount();
@@ -141,7 +141,7 @@ void FormMain::OpenProjectFile() {
         ShowFileError(read.error());
         return;
     }
-    document_ = std::move(read).value();
+    ReplaceDocument(document_, std::move(read).value());
     ProjectFileName = std::move(*chosen);
     ShowReplacedDocument();
 }
@@ -157,7 +157,7 @@ void FormMain::ImportNetlist() {
         WaitCursorGuard wait(platform_);
         FileResult<Document> read = ReadNetlistFile(*chosen);
         if (read.ok()) {
-            document_ = std::move(read).value();
+            ReplaceDocument(document_, std::move(read).value());
             if (chkNetSort.Value() != 0) {
                 SortNets(document_);
             }

@@ -1,67 +1,18 @@
 // Netlist export, the help file and the version window.
 #include <cstdint>
 #include <filesystem>
-#include <limits>
 #include <memory>
 #include <string>
 #include <system_error>
 
-#include "model/entry_reference.h"
-#include "model/net_operations.h"
+#include "model/automatic_net_names.h"
 #include "model/net_pin_count.h"
 #include "model/unicode.h"
-#include "textout/form_text.h"
-#include "textout/net_numbering.h"
+#include "ui/text_view/form_text.h"
 #include "ui/about/frm_about.h"
 #include "ui/main/form_main.h"
 
 namespace kavrel {
-
-namespace {
-
-// Every net whose name holds a "-" was made from a pin reference, or looks like one, and is
-// offered for renaming with the nets the wiring buttons named.
-void MarkAutomaticNetNames(Document& document) {
-    for (Net& net : document.Nets) {
-        if (net.Name.find(u'-') != std::u16string::npos) {
-            net.AutoNamed = true;
-        }
-    }
-}
-
-bool HasAutomaticNetNames(const Document& document) {
-    for (const Net& net : document.Nets) {
-        if (net.AutoNamed) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// Gives every automatically named net, in table order, the next numbered name "N0001", ...
-// above the highest number already in use. The nets keep their places.
-void NumberAutomaticNetNames(Document& document) {
-    int64_t number = FirstFreeNetNumber(document.Nets);
-    for (int32_t position = 1; position <= document.NetCount(); ++position) {
-        if (!document.NetAt(position).AutoNamed) {
-            continue;
-        }
-        // Names beyond 2^53 are read approximately, so a name may already be taken: the net
-        // then takes the next free number.
-        constexpr int16_t kNameTaken = -5;
-        while (RenameNet(document, EntryRef::Position(position), NumberedNetName(number), false) ==
-                   kNameTaken &&
-               number < std::numeric_limits<int64_t>::max()) {
-            ++number;
-        }
-        if (number == std::numeric_limits<int64_t>::max()) {
-            break;  // no number is left; the other nets keep their names
-        }
-        ++number;
-    }
-}
-
-}  // namespace
 
 void FormMain::mnFileExport_Click() {
     const PinCounts counts(document_);

@@ -30,8 +30,8 @@ class FormMain : public Form {
     // ===== Controls (names, indexes and captions as the window's control table) =====
     // Lists and their headings
     ListBox& lstChip;     // multi-select; item data = chip position, 0 for the all-chips row
-    ListBox& lstChipPin;  // multi-select; tie = the chip and pin a row shows
-    ListBox& lstNetPin;   // multi-select; tie = the chip and pin a row shows
+    ListBox& lstChipPin;  // multi-select; item key = the pin a row shows (PinKey)
+    ListBox& lstNetPin;   // multi-select; item key = the pin a row shows (PinKey)
     ListBox& lstNet;      // single-select; row k shows net k, row 0 the all-nets row
     Label& lblChip_Name;
     Label& lblChip_PinNum;
@@ -147,11 +147,6 @@ class FormMain : public Form {
     void optShowUsedPin_Click(int16_t Index);
     void cmdChipNoneSelect_Click();
     void cmdChipJump_Click(int16_t Index);
-    // The chip position that lstChip row `row` (1 and up) shows: its item data, checked against
-    // the name in the row text; when the data no longer fits (rows shifted by a change the list
-    // has not caught up with), the first chip from position `searchFrom` whose name the row
-    // shows. 0 when none.
-    int32_t ChipShownByRow(int32_t row, int32_t searchFrom = 1) const;
 
     // ===== net_list.cpp: net list, net-pin list, GND jump =====
     void RefreshNetList();
@@ -227,23 +222,15 @@ class FormMain : public Form {
     // ----- net_list.cpp -----
 
     // ----- chip_commands.cpp -----
-    // Reads the add boxes of group Index and runs AddChip, asking its overwrite question. Codes
-    // as AddChip's, and -11 when txtAddNum is not a number.
-    AddChipResult AddChipFromInput(int16_t Index);
-    // The lstChip row that stands for the chip at `position`; -1 when none does.
-    int32_t ChipRowOf(int32_t position) const;
+    // Reads the add boxes of group Index and runs AddChip, asking its overwrite question; nothing
+    // when txtAddNum is not a number.
+    std::optional<AddChipResult> AddChipFromInput(int16_t Index);
     // Writes the number of unconnected pins into txtFreePin.
     void ShowUnconnectedPinCount();
-    // The first lstNetPin row that shows `pin`, whose reference is `reference`; -1 when none.
-    int32_t NetPinRowShowing(RowTie pin, std::u16string_view reference) const;
 
     // ----- net_commands.cpp -----
 
     // ----- pin_assignment.cpp -----
-    // The pin a row of lstChipPin or lstNetPin shows: the one it is tied to while that pin still
-    // has the reference the row shows, else the pin its text names; empty when there is none (a
-    // row whose pin cannot be found changes nothing).
-    std::optional<RowTie> PinShownInRow(const ListBox& list, int32_t row) const;
     // The net the selected pins go to: its position, or 0 when the command stops (after its
     // message or question).
     int32_t AssignmentTarget(int16_t Index, int32_t lowestSelectedRow);
@@ -252,15 +239,10 @@ class FormMain : public Form {
     int32_t NoConnectionNet();
     // After an assignment: rewrite the counts in place, or rebuild when no chip row is chosen.
     void RefreshChipSideAfterAssignment();
-    // Makes `row` current again after a rebuild (-1 when the list has no such row).
-    void RestoreCurrentRow(ListBox& list, int32_t row);
 
     // ----- pin_lookup.cpp -----
     // The net position of the pin "chip-pin" is connected to; 0 when there is none.
     int32_t NetOfPinReference(std::u16string_view reference) const;
-    // The chip position that lstNetPin row `row` shows: its pin's chip, or for a row whose pin is
-    // gone the first chip of the name before its first "-"; 0 when none.
-    int32_t ChipOfNetPinRow(int32_t row) const;
 
     // ----- document_files.cpp -----
     enum class SaveOutcome { Saved, Cancelled, Failed };

@@ -1,7 +1,6 @@
 // The net editing frame: adding, renaming, deleting, moving and sorting nets, and the keys of
 // the net-name box.
 #include <string>
-#include <utility>
 
 #include "model/name_rules.h"
 #include "model/net_operations.h"
@@ -17,8 +16,9 @@ void FormMain::cmdNetAdd_Click() {
     const std::u16string name = txtNetAdd.Text();
     // A name the netlist text cannot carry is refused like the other refusals: silently.
     if (IsStorableNetName(name)) {
-        const int16_t position = AddNet(document_, name, chkNetSort.Value() != 0, false);
-        if (position > 0) {
+        const AddNetResult added = AddNet(document_, name, chkNetSort.Value() != 0, false);
+        if (added.Code == AddNetCode::Added) {
+            const int32_t position = added.Position;
             const PinCounts counts(document_);
             lstNet.InsertItem(position, NetRow(document_, position, counts).text);
             lstNet.SetRowText(0, AllNetsRowText(counts));
@@ -82,17 +82,17 @@ void FormMain::cmdNetRename_Click() {
     if (!IsStorableNetName(newName)) {
         return;
     }
-    const int16_t position = RenameNet(document_, EntryRef::Position(lstNet.Current()), newName,
-                                       chkNetSort.Value() == 1);
-    if (position > 0) {
+    const RenameNetResult renamed = RenameNet(document_, EntryRef::Position(lstNet.Current()),
+                                              newName, chkNetSort.Value() == 1);
+    if (renamed.Code == RenameNetCode::Renamed) {
         RefreshNetList();
-        lstNet.SetCurrent(position);
+        lstNet.SetCurrent(renamed.Position);
     }
 }
 
 void FormMain::cmdNetDelete_Click() {
     const int32_t row = lstNet.Current();
-    if (DeleteNet(document_, EntryRef::Position(row)) != 1) {
+    if (DeleteNet(document_, EntryRef::Position(row)) != DeleteNetCode::Deleted) {
         return;
     }
     lstNet.RemoveItem(row);
@@ -118,7 +118,7 @@ void FormMain::cmdNetMove_Click(int16_t Index) {
     }
     // A hand-made order is no longer sorted.
     chkNetSort.SetValue(0);
-    std::swap(document_.NetAt(row), document_.NetAt(target));
+    SwapNets(document_, row, target);
     const PinCounts counts(document_);
     lstNet.RemoveItem(row);
     lstNet.InsertItem(target, NetRow(document_, target, counts).text);

@@ -9,6 +9,7 @@
 #include "model/net_pin_count.h"
 #include "model/pin_operations.h"
 #include "ui/main/form_main.h"
+#include "ui/main/row_lookup.h"
 #include "ui/main/row_texts.h"
 
 namespace kavrel {
@@ -22,55 +23,7 @@ constexpr int16_t kToNoConnectionNet = 2;
 constexpr std::u16string_view kNetTableFull = u"ネットの登録数が限界です。";
 constexpr std::u16string_view kBadNetName = u"ネット名が不適切です";
 
-// Whether a pin row shows `reference`: a chip-pin row in its 16-character column, a net-pin row
-// whole, or cut and trimmed where a pin rename rewrote it.
-bool RowShowsReference(std::u16string_view rowText, std::u16string_view reference,
-                       bool chipPinRow) {
-    if (chipPinRow) {
-        const std::u16string column = PinReferenceColumn(reference);
-        return rowText.substr(0, column.size()) == column;
-    }
-    return rowText == reference || rowText == RenamedNetPinRowText(reference);
-}
-
 }  // namespace
-
-std::optional<RowTie> FormMain::PinShownInRow(const ListBox& list, int32_t row) const {
-    const std::u16string_view rowText = list.RowText(row);
-    const bool chipPinRow = &list == &lstChipPin;
-    const RowTie tie = list.Tie(row);
-    if (tie.chip >= 1 && tie.chip <= document_.ChipCount()) {
-        const Chip& chip = document_.ChipAt(tie.chip);
-        if (tie.pin >= 1 && tie.pin <= chip.PinCount() &&
-            RowShowsReference(rowText,
-                              PinReference(chip, chip.Pins[static_cast<size_t>(tie.pin - 1)]),
-                              chipPinRow)) {
-            return tie;
-        }
-    }
-    // The row outlived a change that moved the chips (its list was not refilled since): find the
-    // pin by the names the row shows. The chip name ends at the first "-"; in lstChipPin the pin
-    // name ends at the blank before the net column.
-    const size_t dash = rowText.find(u'-');
-    if (dash == std::u16string_view::npos) {
-        return std::nullopt;
-    }
-    const int32_t chipPosition = FindChipByName(document_, rowText.substr(0, dash));
-    if (chipPosition == 0) {
-        return std::nullopt;
-    }
-    std::u16string_view pinName = rowText.substr(dash + 1);
-    if (chipPinRow) {
-        pinName = pinName.substr(0, pinName.find(u' '));
-    }
-    const std::vector<ChipPin>& pins = document_.ChipAt(chipPosition).Pins;
-    for (size_t i = 0; i < pins.size(); ++i) {
-        if (pins[i].Name == pinName) {
-            return RowTie{chipPosition, static_cast<int32_t>(i + 1)};
-        }
-    }
-    return std::nullopt;
-}
 
 void FormMain::cmdAddChipToNet_Click(int16_t Index) {
     // The lowest selected row fixes the target; every selected row is then put on it.
@@ -85,8 +38,9 @@ void FormMain::cmdAddChipToNet_Click(int16_t Index) {
                 return;  // refused before anything was connected: nothing to refresh
             }
         }
-        if (const std::optional<RowTie> pin = PinShownInRow(lstChipPin, row)) {
-            ConnectPinAt(document_, target, pin->chip, pin->pin);
+        if (const std::optional<PinAddress> pin =
+                PinShownInRow(document_, lstChipPin, PinList::ChipPins, row)) {
+            ConnectPinAt(document_, target, *pin);
         }
     }
 
@@ -114,33 +68,31 @@ int32_t FormMain::AssignmentTarget(int16_t Index, int32_t lowestSelectedRow) {
 
 int32_t FormMain::NetNamedAfterPin(int32_t row) {
     // The pin's whole reference names the net, also when the row shows it cut.
-    const std::optional<RowTie> pin = PinShownInRow(lstChipPin, row);
+    const std::optional<PinAddress> pin =
+        PinShownInRow(document_, lstChipPin, PinList::ChipPins, row);
     std::u16string name;
     if (pin) {
-        const Chip& chip = document_.ChipAt(pin->chip);
-        name = PinReference(chip, chip.Pins[static_cast<size_t>(pin->pin - 1)]);
+        name = PinReference(document_.ChipAt(pin->chip), *PinAt(document_, *pin));
     }
     // A pin name may hold characters a net name cannot keep in the files.
     if (!name.empty() && !IsStorableNetName(name)) {
         platform_.MessageBox(std::u16string(kBadNetName));
         return 0;
     }
-    const int16_t added = AddNet(document_, name, chkNetSort.Value() != 0, true);
-    if (added > 0) {
-        return added;
-    }
-    switch (added) {
-        case -2:
+    const AddNetResult added = AddNet(document_, name, chkNetSort.Value() != 0, true);
+    switch (added.Code) {
+        case AddNetCode::Added:
+            return added.Position;
+        case AddNetCode::TableFull:
             platform_.MessageBox(std::u16string(kNetTableFull));
             return 0;
-        case -3:
+        case AddNetCode::EmptyName:
             platform_.MessageBox(std::u16string(kBadNetName));
             return 0;
-        case -4:
+        case AddNetCode::NameTaken:
             return FindNetByName(document_, name);
-        default:
-            return 0;
     }
+    return 0;
 }
 
 int32_t FormMain::SelectedNetToAssign() {
@@ -163,13 +115,11 @@ int32_t FormMain::NoConnectionNet() {
     if (answer != MessageResult::Yes) {
         return 0;
     }
-    if (document_.NetCount() >= kTableCapacity) {
+    const int32_t appended = AppendNoConnectionNet(document_);
+    if (appended == 0) {
         platform_.MessageBox(std::u16string(kNetTableFull));
-        return 0;
     }
-    // Appended last whatever the sort box says, so NC stays at the end of the list.
-    document_.Nets.push_back(Net{std::u16string(kNoConnectionNet), false});
-    return document_.NetCount();
+    return appended;
 }
 
 void FormMain::RefreshChipSideAfterAssignment() {
@@ -182,18 +132,12 @@ void FormMain::RefreshChipSideAfterAssignment() {
     // Only counts changed: rewrite the all-chips row and the current chip's row in place.
     const PinCounts counts(document_);
     lstChip.SetRowText(0, AllChipsRowText(counts));
-    const int32_t chipPosition = ChipShownByRow(chipRow, 1);
+    const int32_t chipPosition = ChipShownByRow(document_, lstChip, chipRow, 1);
     if (chipPosition != 0) {
         lstChip.SetRowText(chipRow, ChipRowText(document_.ChipAt(chipPosition),
                                                 counts.ConnectedOnChip(chipPosition)));
     }
     lstChip_Click();
-}
-
-void FormMain::RestoreCurrentRow(ListBox& list, int32_t row) {
-    // The row index comes back, not the item it showed; an index the list no longer has leaves
-    // no row current.
-    list.SetCurrent(row >= 0 && row < list.RowCount() ? row : -1);
 }
 
 void FormMain::cmdChipDeleteFromNet_Click() {
@@ -207,8 +151,9 @@ void FormMain::cmdChipDeleteFromNet_Click() {
             ++row;
             continue;
         }
-        if (const std::optional<RowTie> pin = PinShownInRow(lstNetPin, row)) {
-            DisconnectPinAt(document_, pin->chip, pin->pin);
+        if (const std::optional<PinAddress> pin =
+                PinShownInRow(document_, lstNetPin, PinList::NetPins, row)) {
+            DisconnectPinAt(document_, *pin);
         }
         lstNetPin.RemoveItem(row);
     }

@@ -4,7 +4,9 @@
 #include <string_view>
 
 #include "model/entry_reference.h"
+#include "model/pin_operations.h"
 #include "ui/main/form_main.h"
+#include "ui/main/row_lookup.h"
 
 namespace kavrel {
 
@@ -36,16 +38,6 @@ int32_t FormMain::NetOfPinReference(std::u16string_view reference) const {
     return 0;
 }
 
-int32_t FormMain::ChipOfNetPinRow(int32_t row) const {
-    if (const std::optional<RowTie> pin = PinShownInRow(lstNetPin, row)) {
-        return pin->chip;
-    }
-    // A row whose pin has been removed since still names its chip.
-    const std::u16string_view text = lstNetPin.RowText(row);
-    const size_t dash = text.find(u'-');
-    return dash == std::u16string_view::npos ? 0 : FindChipByName(document_, text.substr(0, dash));
-}
-
 void FormMain::cmdSearchNetByPin_Click() {
     const std::u16string& reference = txtSearchNetByPin.Text();
     if (reference.empty()) {
@@ -65,12 +57,12 @@ void FormMain::cmdShowPinNet_Click() {
         return;
     }
     // The row's pin says where it is connected; an unconnected pin has no net to show.
-    const std::optional<RowTie> pin = PinShownInRow(lstChipPin, row);
+    const std::optional<PinAddress> pin =
+        PinShownInRow(document_, lstChipPin, PinList::ChipPins, row);
     if (!pin) {
         return;
     }
-    const std::u16string& netName =
-        document_.ChipAt(pin->chip).Pins[static_cast<size_t>(pin->pin - 1)].NetName;
+    const std::u16string& netName = PinAt(document_, *pin)->NetName;
     if (netName.empty()) {
         return;
     }
@@ -84,12 +76,12 @@ void FormMain::cmdShowPinChip_Click() {
     if (row < 0 || row >= lstNetPin.RowCount()) {
         return;
     }
-    const int32_t chip = ChipOfNetPinRow(row);
+    const int32_t chip = ChipOfNetPinRow(document_, lstNetPin, row);
     if (chip == 0) {
         return;
     }
     // The chip has no row while the view option hides it; then nothing moves.
-    if (const int32_t chipRow = ChipRowOf(chip); chipRow > 0) {
+    if (const int32_t chipRow = ChipRowOf(lstChip, chip); chipRow > 0) {
         lstChip.SetCurrent(chipRow);
     }
 }

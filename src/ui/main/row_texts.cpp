@@ -3,6 +3,7 @@
 #include "model/blank_trim.h"
 #include "model/numeric_text.h"
 #include "model/row_format.h"
+#include "ui/main/row_lookup.h"
 
 namespace kavrel {
 
@@ -102,7 +103,7 @@ std::u16string ChipPinRowText(const Chip& chip, const ChipPin& pin) {
 ListRow ChipPinRow(const Document& document, int32_t chipPosition, int32_t pinPosition) {
     const Chip& chip = document.ChipAt(chipPosition);
     const ChipPin& pin = chip.Pins.at(static_cast<size_t>(pinPosition - 1));
-    return ListRow(ChipPinRowText(chip, pin), 0, RowTie{chipPosition, pinPosition});
+    return ListRow(ChipPinRowText(chip, pin), 0, PinKey({chipPosition, pinPosition}));
 }
 
 std::u16string AllNetsRowText(int32_t connectedPins) {
@@ -129,7 +130,7 @@ ListRow NetRow(const Document& document, int32_t netPosition, const PinCounts& c
 ListRow NetPinRow(const Document& document, int32_t chipPosition, int32_t pinPosition) {
     const Chip& chip = document.ChipAt(chipPosition);
     const ChipPin& pin = chip.Pins.at(static_cast<size_t>(pinPosition - 1));
-    return ListRow(PinReference(chip, pin), 0, RowTie{chipPosition, pinPosition});
+    return ListRow(PinReference(chip, pin), 0, PinKey({chipPosition, pinPosition}));
 }
 
 std::u16string RenamedNetPinRowText(std::u16string_view reference) {

@@ -286,19 +286,19 @@ TEST(ListBox, ActionsMoveCurrentAndSelectionAndRaiseTheClickAsContracted) {
     }
 }
 
-TEST(ListBox, RowsKeepTextItemDataAndTie) {
+TEST(ListBox, RowsKeepTextItemDataAndKey) {
     Form form(u"f");
     auto& list = form.Add<ListBox>(u"lst");
-    list.AddItem(u"U1", 7, RowTie{3, 4});
+    list.AddItem(u"U1", 7, 34);
     list.InsertItem(0, u"all", 0);
     EXPECT_EQ(list.RowText(1), u"U1");
     EXPECT_EQ(list.ItemData(1), 7);
-    EXPECT_EQ(list.Tie(1), (RowTie{3, 4}));
-    EXPECT_EQ(list.Tie(0), RowTie{});
+    EXPECT_EQ(list.Key(1), 34);
+    EXPECT_EQ(list.Key(0), 0);
     list.SetRowText(1, u"U2");
     list.SetItemData(1, 8);
-    list.SetTie(1, RowTie{5, 6});
-    EXPECT_EQ(list.Row(1), (ListRow{u"U2", 8, RowTie{5, 6}, false}));
+    list.SetKey(1, 56);
+    EXPECT_EQ(list.Row(1), (ListRow{u"U2", 8, 56, false}));
 }
 
 TEST(ListBox, BadRowsThrowAndChangeNothing) {

@@ -80,7 +80,7 @@ TEST_F(ChipListTest, PinRowsFollowTheViewOptionAndAreTiedToTheirPins) {
     form.lstChip.UserClickRow(1);  // U1
     EXPECT_EQ(RowTexts(form.lstChipPin),
               (Texts{u"U1-2             (未選択)", u"U1-3             (未選択)"}));
-    EXPECT_EQ(RowTies(form.lstChipPin), (Ties{{1, 2}, {1, 3}}));
+    EXPECT_EQ(RowPins(form.lstChipPin), (Pins{{1, 2}, {1, 3}}));
     EXPECT_EQ(form.lstChipPin.Current(), -1);
 
     form.optShowUsedPin(0).UserChoose();
@@ -96,7 +96,7 @@ TEST_F(ChipListTest, SelectedChipRowsListTheirPinsInTableOrder) {
     form.lstChip.UserClickRow(3);  // C2
     form.lstChip.UserClickRow(1);  // U1
     EXPECT_EQ(form.lstChip.SelectedRows(), (std::vector<int32_t>{1, 3}));
-    EXPECT_EQ(RowTies(form.lstChipPin), (Ties{{1, 1}, {1, 2}, {1, 3}, {3, 1}}));
+    EXPECT_EQ(RowPins(form.lstChipPin), (Pins{{1, 1}, {1, 2}, {1, 3}, {3, 1}}));
 
     // The summary row unselects every chip row and lists all pins.
     form.lstChip.UserClickRow(0);
@@ -107,7 +107,7 @@ TEST_F(ChipListTest, SelectedChipRowsListTheirPinsInTableOrder) {
     // A chip row unselects the summary row.
     form.lstChip.UserClickRow(2);
     EXPECT_EQ(form.lstChip.SelectedRows(), std::vector<int32_t>{2});
-    EXPECT_EQ(RowTies(form.lstChipPin), (Ties{{2, 1}, {2, 2}}));
+    EXPECT_EQ(RowPins(form.lstChipPin), (Pins{{2, 1}, {2, 2}}));
 }
 
 TEST_F(ChipListTest, RowsFindTheirChipsWhatEverTheNamesLookLike) {
@@ -127,7 +127,7 @@ TEST_F(ChipListTest, RowsFindTheirChipsWhatEverTheNamesLookLike) {
     form.lstChip.UserClickRow(2);  // "A B"
     form.lstChip.UserClickRow(4);  // "LONGCHIPNAME"
     form.lstChip.UserClickRow(5);  // "X"
-    EXPECT_EQ(RowTies(form.lstChipPin), (Ties{{1, 1}, {2, 1}, {4, 1000}, {5, 1}}));
+    EXPECT_EQ(RowPins(form.lstChipPin), (Pins{{1, 1}, {2, 1}, {4, 1000}, {5, 1}}));
     EXPECT_EQ(form.lstChipPin.RowText(3), u"X-PIN-WITH-A-LON (未選択)");
 
     form.RefreshChipList();
@@ -141,7 +141,7 @@ TEST_F(ChipListTest, RowsWhoseItemDataIsStaleStillFindTheirChips) {
     document.Chips.erase(document.Chips.begin() + 1);
     form.lstChip.RemoveItem(2);
     form.lstChip.SetCurrent(2);  // the row of C2, item data 3
-    EXPECT_EQ(RowTies(form.lstChipPin), (Ties{{2, 1}}));
+    EXPECT_EQ(RowPins(form.lstChipPin), (Pins{{2, 1}}));
 }
 
 TEST_F(ChipListTest, NoneSelectUnselectsEveryRow) {

@@ -54,7 +54,7 @@ TEST_F(NetListTest, ClickingARowListsItsPinsInChipAndPinOrder) {
 
     form.lstNet.UserClickRow(1);
     EXPECT_EQ(RowTexts(form.lstNetPin), (Texts{u"U1-1", u"U2-3"}));
-    EXPECT_EQ(RowTies(form.lstNetPin), (Ties{{1, 1}, {2, 3}}));
+    EXPECT_EQ(RowPins(form.lstNetPin), (Pins{{1, 1}, {2, 3}}));
     EXPECT_EQ(form.txtNetName.Text(), u"A");
     EXPECT_EQ(form.lstNetPin.Current(), -1);
     EXPECT_TRUE(form.lstNetPin.SelectedRows().empty());

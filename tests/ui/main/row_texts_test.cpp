@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/document_builders.h"
+#include "ui/main/row_lookup.h"
 
 namespace kavrel::test {
 namespace {
@@ -67,9 +68,9 @@ TEST(RowTextsTest, RowsCarryWhatTheyShow) {
     document.Nets = {Net{u"GND"}};
     const PinCounts counts(document);
     EXPECT_EQ(ChipRow(document, 2, counts), ListRow(u"C1             1/   1", 2));
-    EXPECT_EQ(ChipPinRow(document, 1, 2), ListRow(u"U1-2             (未選択)", 0, RowTie{1, 2}));
+    EXPECT_EQ(ChipPinRow(document, 1, 2), ListRow(u"U1-2             (未選択)", 0, PinKey({1, 2})));
     EXPECT_EQ(NetRow(document, 1, counts), ListRow(u"GND              2"));
-    EXPECT_EQ(NetPinRow(document, 2, 1), ListRow(u"C1-1", 0, RowTie{2, 1}));
+    EXPECT_EQ(NetPinRow(document, 2, 1), ListRow(u"C1-1", 0, PinKey({2, 1})));
 }
 
 TEST(RowTextsTest, ChipRowShowsNameDecidesByTheWholeLayout) {

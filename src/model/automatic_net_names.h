@@ -17,4 +17,17 @@ int64_t FirstFreeNetNumber(const std::vector<Net>& nets);
 // -> "N0013", 40001 -> "N40001".
 std::u16string NumberedNetName(int64_t number);
 
+// Marks every net whose name holds a "-" as automatically named: it was made from a pin
+// reference, or looks like one, and is offered for renaming with the nets the wiring buttons
+// named.
+void MarkAutomaticNetNames(Document& document);
+
+bool HasAutomaticNetNames(const Document& document);
+
+// Gives every automatically named net, in table order, the next numbered name "N0001", ...
+// above the highest number already in use, and carries its pins along; the nets keep their
+// places and are no longer automatically named. One pass over the pins whatever the number of
+// nets renamed.
+void NumberAutomaticNetNames(Document& document);
+
 }  // namespace kavrel

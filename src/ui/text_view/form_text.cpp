@@ -1,13 +1,9 @@
-#include "textout/form_text.h"
+#include "ui/text_view/form_text.h"
 
 #include <utility>
-#include <vector>
 
-#include "files/atomic_file.h"
-#include "files/system_reason.h"
 #include "model/unicode.h"
 #include "textout/export_files.h"
-#include "textout/ncp_text.h"
 #include "textout/netlist_text.h"
 
 namespace kavrel {
@@ -131,7 +127,8 @@ void FormText::cmdSave_Click(int16_t Index) {
     if (!chosen) {
         return;  // cancelled: the window stays open
     }
-    if (const std::optional<FileError> error = SaveFiles(*chosen)) {
+    if (const std::optional<FileError> error =
+            WriteNetlistFiles(document_, txtNet.Text(), SelectedForm(), PathOf(*chosen), calls_)) {
         platform_.MessageBox(FileErrorMessage(*error));
         return;  // the window stays open, so the user can choose another file
     }
@@ -140,65 +137,8 @@ void FormText::cmdSave_Click(int16_t Index) {
     }
 }
 
-std::optional<FileError> FormText::SaveFiles(const std::u16string& netFileName) {
-    const auto withPath = [&](FileError error) {
-        error.path = netFileName;
-        return error;
-    };
-    if (std::optional<FileError> error = FindUnexportableName(document_)) {
-        return withPath(std::move(*error));
-    }
-    FileResult<std::string> netBytes = EncodeExportFile(txtNet.Text());
-    if (!netBytes.ok()) {
-        return withPath(std::move(netBytes.error()));
-    }
-    FileResult<std::optional<PreparedFile>> ncpFile = PrepareNcpFile(netFileName);
-    if (!ncpFile.ok()) {
-        return ncpFile.error();
-    }
-    // Both files or neither: a new netlist beside an old NC pin file would disagree with it.
-    std::vector<FileToWrite> files{{PathOf(netFileName), netBytes.value()}};
-    if (const std::optional<PreparedFile>& ncp = ncpFile.value()) {
-        files.push_back(FileToWrite{ncp->path, ncp->bytes});
-    }
-    return WriteFilesAtomically(files, calls_);
-}
-
 std::optional<FileError> FormText::WriteNcpFile(const std::u16string& fileName) {
-    FileResult<std::optional<PreparedFile>> ncpFile = PrepareNcpFile(fileName);
-    if (!ncpFile.ok()) {
-        return ncpFile.error();
-    }
-    if (const std::optional<PreparedFile>& ncp = ncpFile.value()) {
-        return WriteFileAtomically(ncp->path, ncp->bytes, calls_);
-    }
-    return std::nullopt;
-}
-
-FileResult<std::optional<FormText::PreparedFile>> FormText::PrepareNcpFile(
-    const std::u16string& netFileName) const {
-    const std::optional<std::u16string> text = BuildNcpText(document_, SelectedForm());
-    if (!text) {
-        return std::optional<PreparedFile>();  // no pin is unconnected or on "NC"
-    }
-    const std::filesystem::path netPath = PathOf(netFileName);
-    PreparedFile file{NcpFileName(netPath), {}};
-    if (file.path == netPath) {
-        // A netlist saved with the extension .NCP: its NC pin file would replace it.
-        return FileError{FileErrorKind::WriteFailed,
-                         PathText(file.path),
-                         0,
-                         u"NCピンファイルがネットリストと同じ名前になります。"
-                         u"拡張子が「.NCP」でない名前で保存してください。",
-                         {}};
-    }
-    FileResult<std::string> bytes = EncodeExportFile(*text);
-    if (!bytes.ok()) {
-        bytes.error().path = PathText(file.path);
-        return bytes.error();
-    }
-    file.bytes = std::move(bytes.value());
-    return std::optional<PreparedFile>(std::move(file));
+    return kavrel::WriteNcpFile(document_, SelectedForm(), PathOf(fileName), calls_);
 }
 
 }  // namespace kavrel

@@ -1,11 +1,11 @@
-#include "textout/form_text.h"
+#include "ui/text_view/form_text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "document_builder.h"
 #include "model/unicode.h"
+#include "textout/document_builder.h"
 #include "textout/netlist_text.h"
 #include "ui/controls/scripted_platform.h"
 

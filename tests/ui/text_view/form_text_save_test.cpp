@@ -5,12 +5,12 @@
 #include <string>
 #include <string_view>
 
-#include "document_builder.h"
 #include "files/cp932.h"
 #include "support/file_bytes.h"
 #include "support/temp_folder.h"
-#include "textout/form_text.h"
+#include "textout/document_builder.h"
 #include "ui/controls/scripted_platform.h"
+#include "ui/text_view/form_text.h"
 
 namespace kavrel::test {
 namespace {

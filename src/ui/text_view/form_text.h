@@ -14,7 +14,8 @@
 namespace kavrel {
 
 // The text view "formText": shows the netlist text of the document in the form chosen below it,
-// lets the user edit it, and saves it as a .NET file with the NC pin file (.NCP) beside it.
+// lets the user edit it, and saves it through WriteNetlistFiles as a .NET file with the NC pin
+// file (.NCP) beside it.
 // Resizable; the text fills the window above the panel frmInit2, which stays centred below it.
 // The document is only read; the main window takes no input while this window is open.
 class FormText : public Form {
@@ -52,19 +53,8 @@ class FormText : public Form {
     NetlistForm SelectedForm() const;
 
   private:
-    struct PreparedFile {
-        std::filesystem::path path;
-        std::string bytes;
-    };
-
     void LayOutControls();
     void WireEvents();
-    // The NC pin file to write beside the netlist file, none when no pin belongs in it, or the
-    // reason it cannot be written.
-    FileResult<std::optional<PreparedFile>> PrepareNcpFile(const std::u16string& netFileName) const;
-    // Checks and encodes both files before writing either, so a name the files cannot carry
-    // leaves every file as it was. Returns the first error.
-    std::optional<FileError> SaveFiles(const std::u16string& netFileName);
 
     const Document& document_;
     PlatformServices& platform_;
