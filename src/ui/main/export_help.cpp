@@ -8,9 +8,9 @@
 #include "model/automatic_net_names.h"
 #include "model/net_pin_count.h"
 #include "model/unicode.h"
-#include "ui/text_view/form_text.h"
 #include "ui/about/frm_about.h"
 #include "ui/main/form_main.h"
+#include "ui/text_view/form_text.h"
 
 namespace kavrel {
 
