@@ -46,6 +46,8 @@ def limits(out):
                         b"N[" + b",\n".join(c + b"-1" for c in chips) + b"]\n")
     project_and_netlist(out, "pins-32768", b"A\r\nU1" + b",," * 32768 + b"\r\n",
                         b"A[U1-A,U1-32767]\r\nB[U1-32768]\r\n")
+    project_and_netlist(out, "pins-listed-32768", b"A\r\nU1,1,A\r\n",
+                        b"A[" + b"U-1," * 32768 + b"U-1]\r\n")
     # 62 chips of 32767 pins pass 2000000 pins in all.
     project_and_netlist(out, "pins-total", b"A\r\nU1,1,A\r\n",
                         b"".join(b"N%d[U%d-32767]\r\n" % (i, i) for i in range(62)))

@@ -77,6 +77,16 @@ Document WithoutFlags(Document document) {
     return document;
 }
 
+constexpr int64_t kMaxRoundTripPins = 100000;
+
+int64_t PinTotal(const Document& document) {
+    int64_t total = 0;
+    for (const Chip& chip : document.Chips) {
+        total += chip.PinCount();
+    }
+    return total;
+}
+
 void CheckImported(const Document& document) {
     std::set<std::u16string_view> names;
     for (const Net& net : document.Nets) {
@@ -120,6 +130,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(WithoutFlags(document) == shown);
     if (import) {
         CheckImported(document);
+    }
+    // A few bytes can import up to 2000000 pins (the netlist target covers those limits); the
+    // steps after this one would take seconds each for them under the sanitizers.
+    if (PinTotal(document) > kMaxRoundTripPins) {
+        return 0;
     }
 
     platform.QueueFileChoice(PathText(saved));
