@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "large_document.h"
-#include "ui/controls/scripted_platform.h"
+#include "support/scripted_platform.h"
 #include "ui/main/form_main.h"
 
 namespace kavrel::bench {

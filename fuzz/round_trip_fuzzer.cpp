@@ -20,9 +20,9 @@
 #include "files/project_file_writer.h"
 #include "model/blank_trim.h"
 #include "model/net_operations.h"
+#include "support/scripted_platform.h"
 #include "textout/export_files.h"
 #include "textout/netlist_text.h"
-#include "ui/controls/scripted_platform.h"
 #include "ui/main/form_main.h"
 
 namespace kavrel {

@@ -12,7 +12,7 @@
 #include "files/project_file_writer.h"
 #include "large_document.h"
 #include "qt/form_view.h"
-#include "ui/controls/scripted_platform.h"
+#include "support/scripted_platform.h"
 #include "ui/main/form_main.h"
 
 namespace kavrel::bench {
