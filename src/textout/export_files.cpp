@@ -80,6 +80,15 @@ std::optional<FileError> FindUnexportableName(const Document& document) {
             continue;
         }
         writtenNets.insert(net.Name);
+        if (TrimBlanks(net.Name).empty()) {
+            // Its record would read back without a net name.
+            return FileError{
+                FileErrorKind::NameNotStorable,
+                {},
+                0,
+                u"空白だけのネット名「" + QuotedInMessage(net.Name) + u"」は保存できません。",
+                net.Name};
+        }
         if (auto error = CheckName([] { return u"ネット名"; }, net.Name, net.Name, NameKind::Net,
                                    NameUse::NetlistFile)) {
             return error;

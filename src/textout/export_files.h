@@ -13,8 +13,9 @@
 namespace kavrel {
 
 // The first name that the netlist file or the NC pin file could not carry, as a NameNotStorable
-// error without a path: a written net's name with ",", "[", "]" or a line break, or a chip or pin
-// name of a pin that either file lists with ",", "[", "]" or a line break (a chip name also with
+// error without a path: a written net's name of blanks only or with ",", "[", "]" or a line break,
+// or a chip or pin name of a pin that either file lists with ",", "[", "]" or a line break (a chip
+// name also with
 // "-"), or any of these names with a character code page 932 cannot hold; a chip or pin name with
 // blanks at either end (the import drops them); two written net names, or two listed chip names,
 // that the import would read as one (the same once trimmed, or once code page 932 maps a

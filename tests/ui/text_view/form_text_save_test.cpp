@@ -238,6 +238,8 @@ TEST_F(FormTextSaveTest, NamesTheImportWouldReadAsOneAreRefused) {
         {"two nets trimming would merge",
          Document{{ChipWithPins(u"U1", {u"VCC", u" VCC"})}, {NetNamed(u"VCC"), NetNamed(u" VCC")}},
          u"ネット名「VCC」と「 VCC」は、前後の空白を除くと同じ名前になるため保存できません。"},
+        {"a net name of blanks only", Document{{ChipWithPins(u"U1", {u" "})}, {NetNamed(u" ")}},
+         u"空白だけのネット名「 」は保存できません。"},
         {"two chips a look-alike would merge",
          Document{{ChipWithPins(u"〜1", {u"VCC"}), ChipWithPins(u"～1", {u"VCC"})},
                   {NetNamed(u"VCC")}},
