@@ -140,7 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     platform.QueueFileChoice(PathText(saved));
     form.mnFileSaveAs_Click();
     Check(platform.Errors().empty());
-    if (FindUnstorableName(document)) {
+    if (!EncodeProjectFile(document).ok()) {  // refused: a name, or bytes read back as UTF-8
         Check(!std::filesystem::exists(saved));
     } else {
         const Document stored = AsStored(document);
