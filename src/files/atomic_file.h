@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "files/file_error.h"
@@ -9,11 +10,25 @@
 
 namespace kavrel {
 
-// Replaces the file at `path` by `bytes` so that a failure never damages what was there: the
-// bytes go to a new file in the same folder, are flushed to disk, and that file is renamed over
-// the target. On any failure the new file is removed, the existing file stays as it was, and
-// the error (WriteFailed) names the path and the system's reason. An existing file that may not
-// be written is not replaced; a symbolic link is followed and its target replaced.
+// One file of a save: where it goes and what it holds.
+struct FileToWrite {
+    std::filesystem::path path;
+    std::string_view bytes;
+};
+
+// Replaces the files as one unit, so that a failure never leaves some new and some old: every
+// file's bytes go to a temporary file in its target's folder (a fixed-length name made by
+// mkstemp, so any valid target name can be saved) and are flushed to disk before any target is
+// replaced. Each existing target except the last keeps a backup link until all are in place; if
+// a replacement fails, the targets replaced before it are restored and new ones removed. After
+// the renames the folders are flushed, so the new files survive a power cut. On failure no
+// temporary or backup is left, and the error (WriteFailed) names the path and the reason. An
+// existing file that may not be written is not replaced; a symbolic link is followed and its
+// target replaced.
+std::optional<FileError> WriteFilesAtomically(std::span<const FileToWrite> files,
+                                              FileSystemCalls& calls = FileSystemCalls::System());
+
+// WriteFilesAtomically for one file.
 std::optional<FileError> WriteFileAtomically(const std::filesystem::path& path,
                                              std::string_view bytes,
                                              FileSystemCalls& calls = FileSystemCalls::System());

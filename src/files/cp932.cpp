@@ -83,20 +83,56 @@ bool IsCp932Encodable(std::u16string_view text) {
     return IsAscii(text) || std::holds_alternative<std::string>(EncodeCp932(text));
 }
 
-std::variant<std::u16string, Cp932Invalid> DecodeCp932(std::string_view bytes) {
-    const IconvHandle handle("UTF-16LE", "CP932");
-    std::string utf16le;
-    const size_t failed = Convert(handle.get(), bytes, utf16le);
-    if (failed != std::string_view::npos) {
-        return Cp932Invalid{failed};
+std::u16string Cp932ReadBack(std::u16string_view text) {
+    if (IsAscii(text)) {
+        return std::u16string(text);
     }
+    const auto encoded = EncodeCp932(text);
+    if (const auto* bytes = std::get_if<std::string>(&encoded)) {
+        if (auto decoded = DecodeCp932(*bytes); std::holds_alternative<std::u16string>(decoded)) {
+            return std::get<std::u16string>(std::move(decoded));
+        }
+    }
+    return std::u16string(text);
+}
+
+std::variant<std::u16string, Cp932Invalid> DecodeCp932(std::string_view bytes) {
     std::u16string text;
-    text.reserve(utf16le.size() / 2);
-    for (size_t i = 0; i + 1 < utf16le.size(); i += 2) {
-        text.push_back(static_cast<char16_t>(static_cast<unsigned char>(utf16le[i]) |
-                                             (static_cast<unsigned char>(utf16le[i + 1]) << 8)));
+    text.reserve(bytes.size());
+    if (const std::optional<size_t> failed = Cp932Decoder().Append(bytes, text)) {
+        return Cp932Invalid{*failed};
     }
     return text;
+}
+
+Cp932Decoder::Cp932Decoder() : handle_("UTF-16LE", "CP932") {}
+
+std::optional<size_t> Cp932Decoder::Append(std::string_view bytes, std::u16string& out) {
+    char* in = const_cast<char*>(bytes.data());  // iconv's signature; the input is not changed
+    size_t inLeft = bytes.size();
+    char buffer[16384];
+    while (inLeft > 0) {
+        // ASCII needs no converter, and most files are mostly ASCII.
+        if (static_cast<unsigned char>(*in) < 0x80) {
+            out.push_back(static_cast<char16_t>(*in));
+            ++in;
+            --inLeft;
+            continue;
+        }
+        char* converted = buffer;
+        size_t bufferLeft = sizeof buffer;
+        const size_t result = iconv(handle_.get(), &in, &inLeft, &converted, &bufferLeft);
+        const int error = errno;
+        for (const char* unit = buffer; unit + 1 < converted; unit += 2) {
+            out.push_back(static_cast<char16_t>(static_cast<unsigned char>(unit[0]) |
+                                                (static_cast<unsigned char>(unit[1]) << 8)));
+        }
+        if (result == static_cast<size_t>(-1) && error != E2BIG) {
+            // EILSEQ: an invalid sequence; EINVAL: a sequence cut off at the end.
+            return bytes.size() - inLeft;
+        }
+    }
+    return std::nullopt;
 }
 
 std::u16string CodePointText(char32_t character) {

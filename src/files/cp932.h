@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include "files/iconv_handle.h"
 
 namespace kavrel {
 
@@ -30,8 +33,26 @@ std::variant<std::string, Cp932Unencodable> EncodeCp932(std::u16string_view text
 // True when every character of the text survives EncodeCp932.
 bool IsCp932Encodable(std::u16string_view text);
 
+// The text as a code page 932 file gives it back: the look-alikes EncodeCp932 maps to their twin
+// come back as that twin. A text the code page cannot hold comes back unchanged.
+std::u16string Cp932ReadBack(std::u16string_view text);
+
 // Decodes code page 932 bytes. Invalid or truncated sequences are reported, never replaced.
 std::variant<std::u16string, Cp932Invalid> DecodeCp932(std::string_view bytes);
+
+// Decodes code page 932 text piece by piece with one converter, appending to a text without a
+// buffer the size of the input.
+class Cp932Decoder {
+  public:
+    Cp932Decoder();
+
+    // Appends the text of `bytes` to `out`. Returns the offset of the first byte that does not
+    // start a valid (complete) sequence, or nothing when every byte was decoded.
+    std::optional<size_t> Append(std::string_view bytes, std::u16string& out);
+
+  private:
+    IconvHandle handle_;
+};
 
 // "U+301C" style text for messages.
 std::u16string CodePointText(char32_t character);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace kavrel {
 
@@ -42,6 +43,18 @@ int FileSystemCalls::Unlink(const char* path) {
 
 int FileSystemCalls::Access(const char* path, int mode) {
     return ::access(path, mode);
+}
+
+int FileSystemCalls::Fstat(int fd, struct stat* status) {
+    return ::fstat(fd, status);
+}
+
+int FileSystemCalls::Link(const char* from, const char* to) {
+    return ::link(from, to);
+}
+
+int FileSystemCalls::Mkstemp(char* pattern) {
+    return ::mkostemp(pattern, O_CLOEXEC);
 }
 
 FileSystemCalls& FileSystemCalls::System() {

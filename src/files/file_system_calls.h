@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstddef>
@@ -21,6 +22,10 @@ class FileSystemCalls {
     virtual int Rename(const char* from, const char* to);
     virtual int Unlink(const char* path);
     virtual int Access(const char* path, int mode);
+    virtual int Fstat(int fd, struct stat* status);
+    virtual int Link(const char* from, const char* to);
+    // mkostemp(pattern, O_CLOEXEC): `pattern` ends in "XXXXXX", which is replaced by the name made.
+    virtual int Mkstemp(char* pattern);
 
     // The real calls.
     static FileSystemCalls& System();

@@ -6,6 +6,7 @@
 
 #include "files/file_limits.h"
 #include "files/read_text.h"
+#include "model/name_rules.h"
 #include "model/numeric_text.h"
 
 namespace kavrel {
@@ -17,7 +18,7 @@ std::optional<FileError> ImportedChips::Find(std::u16string_view name, bool comp
         if (static_cast<int32_t>(chips_.size()) >= kMaxChipsInFile) {
             return LineError(FileErrorKind::LimitExceeded, line,
                              u"部品が" + DecimalText(kMaxChipsInFile) + u"個を超えています。",
-                             std::u16string(name));
+                             QuotedInMessage(name));
         }
         found = index_.emplace(std::u16string(name), chips_.size()).first;
         chips_.push_back(
@@ -57,9 +58,9 @@ std::optional<FileError> ImportedChips::AddPin(std::u16string_view chipName,
     }
     if (static_cast<int32_t>(chip->pins.size()) >= kMaxPinsPerChip) {
         return LineError(FileErrorKind::LimitExceeded, line,
-                         u"部品「" + chip->name + u"」のピンが" + DecimalText(kMaxPinsPerChip) +
-                             u"本を超えています。",
-                         chip->name);
+                         u"部品「" + QuotedInMessage(chip->name) + u"」のピンが" +
+                             DecimalText(kMaxPinsPerChip) + u"本を超えています。",
+                         QuotedInMessage(chip->name));
     }
     chip->pins.push_back(ChipPin{std::u16string(pinName), net});
     chip->keys.push_back(key);
@@ -78,15 +79,16 @@ FileResult<std::vector<Chip>> ImportedChips::Finish() {
         const int64_t count = static_cast<int64_t>(chip.pins.size()) + MissingCount(chip);
         if (count > kMaxPinsPerChip) {
             return LineError(FileErrorKind::LimitExceeded, chip.highestLine,
-                             u"部品「" + chip.name + u"」のピンが、抜けている番号を補うと" +
+                             u"部品「" + QuotedInMessage(chip.name) +
+                                 u"」のピンが、抜けている番号を補うと" +
                                  DecimalText(kMaxPinsPerChip) + u"本を超えます。",
-                             chip.name);
+                             QuotedInMessage(chip.name));
         }
         total += count;
         if (total > kMaxImportedPins) {
             return LineError(FileErrorKind::LimitExceeded, chip.highestLine,
                              u"ピンが全部で" + DecimalText(kMaxImportedPins) + u"本を超えます。",
-                             chip.name);
+                             QuotedInMessage(chip.name));
         }
     }
     std::vector<Chip> chips;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "files/cp932.h"
 #include "files/file_error.h"
@@ -30,8 +31,32 @@ std::optional<FileError> CheckName(const Label& label, std::u16string_view check
     return FileError{FileErrorKind::NameNotStorable,
                      {},
                      0,
-                     std::u16string(label()) + u"「" + shown + u"」" + problem,
+                     std::u16string(label()) + u"「" + QuotedInMessage(shown) + u"」" + problem,
                      shown};
 }
+
+// The names of one kind (nets, chips) as a file gives them back, to find two that the file would
+// make one: the same text once trimmed where the file's reader trims, and once code page 932 has
+// mapped its look-alikes (U+301C and U+FF5E are both written as 81 60).
+class ReadBackNames {
+  public:
+    // Notes `original`, held by the file as `written`. Returns an earlier name, different from
+    // `original`, that reads back as the same text; null when there is none.
+    const std::u16string* Add(std::u16string_view written, const std::u16string& original);
+
+  private:
+    std::unordered_map<std::u16string, const std::u16string*> names_;
+};
+
+// The NameNotStorable error "<label>「first」と「second」は、…同じ名前になるため保存できません。",
+// naming why: the blanks at their ends, or the code page.
+FileError MergedNamesError(std::u16string_view label, const std::u16string& first,
+                           const std::u16string& second);
+
+// A NameNotStorable error when the file's bytes would be read back as UTF-8 (valid UTF-8 with
+// multi-byte sequences, as a run of certain half-width katakana and kanji can be): the names
+// would change. It names the first piece of `text` between `separators` that is not ASCII.
+std::optional<FileError> CheckNotReadAsUtf8(std::string_view bytes, std::u16string_view text,
+                                            std::u16string_view separators);
 
 }  // namespace kavrel

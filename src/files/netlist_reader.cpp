@@ -10,7 +10,7 @@
 #include "files/file_reading.h"
 #include "files/imported_chips.h"
 #include "files/read_text.h"
-#include "files/text_lines.h"
+#include "files/text_file_reader.h"
 #include "model/blank_trim.h"
 #include "model/name_rules.h"
 
@@ -18,45 +18,110 @@ namespace kavrel {
 
 namespace {
 
-// Text joined from several lines, remembering where each line's part starts.
+// The text of the block being read, joined from its lines, with the line on which each part of
+// it starts. The starts are kept as pairs of differences in a byte string, a byte or two per
+// line, so a block of many short lines costs little beyond its own text.
 class JoinedText {
   public:
-    void Append(std::u16string_view part, int32_t line) {
-        starts_.emplace_back(text_.size(), line);
-        text_ += part;
+    // Reads the next line of `reader` onto the end of the text; false after the last line.
+    bool AppendLine(TextFileReader& reader) {
+        lineStart_ = text_.size();
+        if (!reader.AppendNextLine(text_)) {
+            return false;
+        }
+        if (text_.size() > lineStart_) {
+            Note(Start{lineStart_, reader.LineNumber()});
+        }
+        return true;
     }
-    void Reset() {
-        text_.clear();
-        starts_.clear();
-    }
+    // Where the text of the line read last begins.
+    size_t LineStart() const { return lineStart_; }
     const std::u16string& text() const { return text_; }
 
-    // The line the character at `offset` came from (the last line for the end of the text).
-    int32_t LineAt(size_t offset) const {
-        auto it = std::upper_bound(starts_.begin(), starts_.end(), offset,
-                                   [](size_t value, const std::pair<size_t, int32_t>& start) {
-                                       return value < start.first;
-                                   });
-        if (it == starts_.begin()) {
-            return starts_.empty() ? 0 : starts_.front().second;
+    // Drops the text up to and including `end`; what follows starts the next block on `line`.
+    void DropThrough(size_t end, int32_t line) {
+        text_.erase(0, end + 1);
+        starts_.clear();
+        last_ = Start{};
+        cursor_ = Start{};
+        cursorByte_ = 0;
+        if (!text_.empty()) {
+            Note(Start{0, line});
         }
-        return std::prev(it)->second;
     }
-    int32_t LastLine() const { return starts_.empty() ? 0 : starts_.back().second; }
+
+    // The line the character at `offset` came from. Calls with growing offsets take constant
+    // time each, as the block's pins are read in order.
+    int32_t LineAt(size_t offset) const {
+        if (offset < cursor_.offset || cursorByte_ == 0) {
+            cursor_ = Start{};
+            cursorByte_ = 0;
+            if (!starts_.empty()) {
+                cursor_ = Next(cursorByte_, Start{});  // the first start is at offset 0
+            }
+        }
+        while (cursorByte_ < starts_.size()) {
+            size_t byte = cursorByte_;
+            const Start next = Next(byte, cursor_);
+            if (next.offset > offset) {
+                break;
+            }
+            cursor_ = next;
+            cursorByte_ = byte;
+        }
+        return cursor_.line;
+    }
 
   private:
+    struct Start {
+        size_t offset = 0;
+        int32_t line = 0;
+    };
+
+    void Note(Start start) {
+        PutNumber(start.offset - last_.offset);
+        PutNumber(static_cast<size_t>(start.line - last_.line));
+        last_ = start;
+    }
+    void PutNumber(size_t value) {
+        while (value >= 0x80) {
+            starts_.push_back(static_cast<char>(0x80 | (value & 0x7F)));
+            value >>= 7;
+        }
+        starts_.push_back(static_cast<char>(value));
+    }
+    size_t GetNumber(size_t& byte) const {
+        size_t value = 0;
+        for (int shift = 0;; shift += 7) {
+            const auto part = static_cast<unsigned char>(starts_[byte++]);
+            value |= static_cast<size_t>(part & 0x7F) << shift;
+            if (part < 0x80) {
+                return value;
+            }
+        }
+    }
+    Start Next(size_t& byte, Start from) const {
+        const size_t offset = from.offset + GetNumber(byte);
+        const auto line = static_cast<int32_t>(from.line + static_cast<int32_t>(GetNumber(byte)));
+        return Start{offset, line};
+    }
+
     std::u16string text_;
-    std::vector<std::pair<size_t, int32_t>> starts_;
+    size_t lineStart_ = 0;
+    std::string starts_;
+    Start last_;
+    mutable Start cursor_;
+    mutable size_t cursorByte_ = 0;  // the byte after cursor_'s entry in starts_
 };
 
 class NetlistBuilder {
   public:
     // One block: the text before its "]", joined from its lines.
-    std::optional<FileError> AddBlock(const JoinedText& block) {
-        const std::u16string_view text = block.text();
+    std::optional<FileError> AddBlock(const JoinedText& block, size_t end) {
+        const std::u16string_view text = std::u16string_view(block.text()).substr(0, end);
         const size_t open = text.find(u'[');
         if (open == std::u16string_view::npos) {
-            return LineError(FileErrorKind::BadSyntax, block.LastLine(),
+            return LineError(FileErrorKind::BadSyntax, block.LineAt(end),
                              u"「]」の前に「[」がありません。");
         }
         const std::u16string_view netName = TrimBlanks(text.substr(0, open));
@@ -64,15 +129,18 @@ class NetlistBuilder {
         if (netName.empty()) {
             return LineError(FileErrorKind::BadSyntax, nameLine, u"ネット名がありません。");
         }
-        // The block's syntax keeps "[", "]" and CR out of the name; "," and LF remain.
+        if (auto error = CheckNameLength(netName, nameLine)) {
+            return error;
+        }
+        // The block's syntax keeps "[", "]" and line breaks out of the name; "," remains.
         if (const std::optional<char16_t> forbidden =
                 FirstForbiddenCharacter(netName, NameKind::Net, NameUse::NetlistFile)) {
             return LineError(
                 FileErrorKind::BadSyntax, nameLine,
                 *forbidden == u','
-                    ? u"ネット名「" + std::u16string(netName) + u"」に「,」が含まれています。"
+                    ? u"ネット名「" + QuotedInMessage(netName) + u"」に「,」が含まれています。"
                     : std::u16string(u"ネット名に改行文字（LF）が含まれています。"),
-                std::u16string(netName));
+                QuotedInMessage(netName));
         }
         if (const size_t second = text.find(u'[', open + 1); second != std::u16string_view::npos) {
             return LineError(FileErrorKind::BadSyntax, block.LineAt(second),
@@ -127,23 +195,29 @@ class NetlistBuilder {
         const size_t dash = reference.find(u'-');
         if (dash == std::u16string_view::npos) {
             return LineError(FileErrorKind::BadSyntax, line,
-                             u"「" + std::u16string(reference) +
+                             u"「" + QuotedInMessage(reference) +
                                  u"」に「-」がありません（部品名-ピン名の形で書きます）。",
-                             std::u16string(reference));
+                             QuotedInMessage(reference));
         }
         const std::u16string_view chipName = reference.substr(0, dash);
         const std::u16string_view pinName = reference.substr(dash + 1);
         if (chipName.empty()) {
             return LineError(FileErrorKind::BadSyntax, line,
-                             u"「" + std::u16string(reference) + u"」に部品名がありません。",
-                             std::u16string(reference));
+                             u"「" + QuotedInMessage(reference) + u"」に部品名がありません。",
+                             QuotedInMessage(reference));
         }
-        // The reference's syntax leaves only a line feed that a name could hold.
+        for (const std::u16string_view name : {chipName, pinName}) {
+            if (auto error = CheckNameLength(name, line)) {
+                return error;
+            }
+        }
+        // Lines end at every line break, so the reference's syntax leaves nothing a name could
+        // not hold; the rule is asked all the same, so the two stay one.
         if (FirstForbiddenCharacter(chipName, NameKind::Chip, NameUse::NetlistFile) ||
             FirstForbiddenCharacter(pinName, NameKind::Pin, NameUse::NetlistFile)) {
             return LineError(FileErrorKind::BadSyntax, line,
                              u"部品名かピン名に改行文字（LF）が含まれています。",
-                             std::u16string(reference));
+                             QuotedInMessage(reference));
         }
         return chips_.AddPin(chipName, pinName, net, line);
     }
@@ -175,31 +249,28 @@ std::u16string SecondCloseMessage(std::u16string_view line, size_t close) {
 }  // namespace
 
 FileResult<Document> ParseNetlist(std::string_view bytes) {
-    FileResult<std::u16string> text = DecodeFileText(bytes);
-    if (!text.ok()) {
-        return text.error();
-    }
-    const TextLines lines = SplitLines(text.value());
+    TextFileReader reader(bytes);
     NetlistBuilder builder;
     JoinedText pending;
-    for (size_t i = 0; i < lines.lines.size(); ++i) {
-        const std::u16string_view line = lines.lines[i];
-        const auto lineNumber = static_cast<int32_t>(i + 1);
-        const size_t close = line.find(u']');
+    while (pending.AppendLine(reader)) {
+        const std::u16string_view text = pending.text();
+        const size_t close = text.find(u']', pending.LineStart());
         if (close == std::u16string_view::npos) {
-            pending.Append(line, lineNumber);
             continue;
         }
         // The rule would carry a second "]" into the next block unseen and lose or garble it.
-        if (line.find(u']', close + 1) != std::u16string_view::npos) {
-            return LineError(FileErrorKind::BadSyntax, lineNumber, SecondCloseMessage(line, close));
+        if (text.find(u']', close + 1) != std::u16string_view::npos) {
+            const size_t lineStart = pending.LineStart();
+            return LineError(FileErrorKind::BadSyntax, reader.LineNumber(),
+                             SecondCloseMessage(text.substr(lineStart), close - lineStart));
         }
-        pending.Append(line.substr(0, close), lineNumber);
-        if (auto error = builder.AddBlock(pending)) {
+        if (auto error = builder.AddBlock(pending, close)) {
             return *error;
         }
-        pending.Reset();
-        pending.Append(line.substr(close + 1), lineNumber);
+        pending.DropThrough(close, reader.LineNumber());
+    }
+    if (reader.error()) {
+        return *reader.error();
     }
     // Text after the last "]" is not a complete block and is dropped.
     return builder.Finish();

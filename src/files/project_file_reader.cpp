@@ -1,9 +1,12 @@
 #include "files/project_file_reader.h"
 
+#include <algorithm>
+
 #include "files/file_limits.h"
 #include "files/file_reading.h"
 #include "files/read_text.h"
-#include "files/text_lines.h"
+#include "files/text_file_reader.h"
+#include "model/name_rules.h"
 
 namespace kavrel {
 
@@ -19,6 +22,9 @@ FileResult<std::vector<Net>> ReadNetLine(std::u16string_view line) {
             comma = line.size();
         }
         if (comma > start) {
+            if (auto error = CheckNameLength(line.substr(start, comma - start), 1)) {
+                return *error;
+            }
             if (static_cast<int32_t>(nets.size()) >= kMaxNetsInFile) {
                 return LineError(FileErrorKind::LimitExceeded, 1,
                                  u"ネットが" + DecimalText(kMaxNetsInFile) + u"個を超えています。");
@@ -33,6 +39,9 @@ FileResult<std::vector<Net>> ReadNetLine(std::u16string_view line) {
 FileResult<Chip> ReadChipLine(std::u16string_view line, int32_t lineNumber) {
     Chip chip;
     const size_t nameEnd = line.find(u',');
+    if (auto error = CheckNameLength(line.substr(0, std::min(nameEnd, line.size())), lineNumber)) {
+        return *error;
+    }
     if (nameEnd == std::u16string_view::npos) {
         chip.Name = std::u16string(line);
         return chip;
@@ -53,14 +62,20 @@ FileResult<Chip> ReadChipLine(std::u16string_view line, int32_t lineNumber) {
         if (netEnd == std::u16string_view::npos) {
             netEnd = line.size();
         }
+        const std::u16string_view pinName = line.substr(start, pinEnd - start);
+        const std::u16string_view netField = line.substr(pinEnd + 1, netEnd - pinEnd - 1);
+        for (const std::u16string_view name : {pinName, netField}) {
+            if (auto error = CheckNameLength(name, lineNumber)) {
+                return *error;
+            }
+        }
         if (chip.PinCount() >= kMaxPinsPerChip) {
             return LineError(FileErrorKind::LimitExceeded, lineNumber,
-                             u"部品「" + chip.Name + u"」のピンが" + DecimalText(kMaxPinsPerChip) +
-                                 u"本を超えています。",
-                             chip.Name);
+                             u"部品「" + QuotedInMessage(chip.Name) + u"」のピンが" +
+                                 DecimalText(kMaxPinsPerChip) + u"本を超えています。",
+                             QuotedInMessage(chip.Name));
         }
-        chip.Pins.push_back(ChipPin{std::u16string(line.substr(start, pinEnd - start)),
-                                    std::u16string(line.substr(pinEnd + 1, netEnd - pinEnd - 1))});
+        chip.Pins.push_back(ChipPin{std::u16string(pinName), std::u16string(netField)});
         start = netEnd + 1;
     }
     return chip;
@@ -72,22 +87,22 @@ FileResult<Document> ParseProjectFile(std::string_view bytes) {
     if (bytes.empty()) {
         return LineError(FileErrorKind::EmptyFile, 0, u"ファイルが空です（0バイト）。");
     }
-    FileResult<std::u16string> text = DecodeFileText(bytes);
-    if (!text.ok()) {
-        return text.error();
+    TextFileReader reader(bytes);
+    std::u16string line;  // one buffer for every line
+    // A file of a byte order mark alone has no line; it is an empty document.
+    reader.AppendNextLine(line);
+    if (reader.error()) {
+        return *reader.error();
     }
-    const TextLines lines = SplitLines(text.value());
-
     Document document;
-    FileResult<std::vector<Net>> nets = ReadNetLine(lines.lines.front());
+    FileResult<std::vector<Net>> nets = ReadNetLine(line);
     if (!nets.ok()) {
         return nets.error();
     }
     document.Nets = std::move(nets).value();
 
-    for (size_t i = 1; i < lines.lines.size(); ++i) {
-        const std::u16string_view line = lines.lines[i];
-        const auto lineNumber = static_cast<int32_t>(i + 1);
+    for (line.clear(); reader.AppendNextLine(line); line.clear()) {
+        const int32_t lineNumber = reader.LineNumber();
         if (line.empty()) {
             continue;
         }
@@ -100,6 +115,9 @@ FileResult<Document> ParseProjectFile(std::string_view bytes) {
             return chip.error();
         }
         document.Chips.push_back(std::move(chip).value());
+    }
+    if (reader.error()) {
+        return *reader.error();
     }
     return document;
 }

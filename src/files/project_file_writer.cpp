@@ -1,12 +1,12 @@
 #include "files/project_file_writer.h"
 
-#include <unordered_map>
 #include <variant>
 
 #include "files/atomic_file.h"
 #include "files/cp932.h"
 #include "files/name_check.h"
 #include "model/blank_trim.h"
+#include "model/name_rules.h"
 #include "model/unicode.h"
 
 namespace kavrel {
@@ -42,27 +42,26 @@ std::u16string ProjectFileText(const Document& document) {
 }
 
 std::optional<FileError> FindUnstorableName(const Document& document) {
-    // Net names as written, so that two nets that differ only in their blanks ("VCC" and " VCC")
-    // are not merged into one name, which would come back as two nets of the same name.
-    std::unordered_map<std::u16string_view, const std::u16string*> writtenNetNames;
-    writtenNetNames.reserve(document.Nets.size());
+    // Net names as the file gives them back, so that two nets that differ only in their blanks
+    // ("VCC" and " VCC") or in a look-alike ("〜A" and "～A") are not merged into one name, which
+    // would come back as two nets of the same name.
+    ReadBackNames netNames;
     for (const Net& net : document.Nets) {
         const std::u16string_view written = TrimBlanks(net.Name);
         if (written.empty()) {
-            return NameRefusal(u"空白だけのネット名「" + net.Name + u"」は保存できません。",
-                               net.Name);
+            return NameRefusal(
+                u"空白だけのネット名「" + QuotedInMessage(net.Name) + u"」は保存できません。",
+                net.Name);
         }
         if (auto error = CheckName([] { return u"ネット名"; }, written, net.Name, NameKind::Net,
                                    NameUse::ProjectFile)) {
             return error;
         }
-        const auto [twin, added] = writtenNetNames.emplace(written, &net.Name);
-        if (!added && *twin->second != net.Name) {
-            return NameRefusal(u"ネット名「" + *twin->second + u"」と「" + net.Name +
-                                   u"」は、前後の空白を除くと同じ名前になるため保存できません。",
-                               net.Name);
+        if (const std::u16string* twin = netNames.Add(written, net.Name)) {
+            return MergedNamesError(u"ネット名", *twin, net.Name);
         }
     }
+    ReadBackNames chipNames;
     for (const Chip& chip : document.Chips) {
         if (chip.Name.empty()) {
             return NameRefusal(u"名前のない部品は保存できません。", chip.Name);
@@ -71,14 +70,20 @@ std::optional<FileError> FindUnstorableName(const Document& document) {
                                    NameUse::ProjectFile)) {
             return error;
         }
+        if (const std::u16string* twin = chipNames.Add(chip.Name, chip.Name)) {
+            return MergedNamesError(u"部品名", *twin, chip.Name);
+        }
         for (const ChipPin& pin : chip.Pins) {
-            const auto pinLabel = [&] { return u"部品「" + chip.Name + u"」のピン名"; };
+            const auto pinLabel = [&] {
+                return u"部品「" + QuotedInMessage(chip.Name) + u"」のピン名";
+            };
             if (auto error =
                     CheckName(pinLabel, pin.Name, pin.Name, NameKind::Pin, NameUse::ProjectFile)) {
                 return error;
             }
             const auto netLabel = [&] {
-                return u"部品「" + chip.Name + u"」のピン「" + pin.Name + u"」のネット名";
+                return u"部品「" + QuotedInMessage(chip.Name) + u"」のピン「" +
+                       QuotedInMessage(pin.Name) + u"」のネット名";
             };
             if (auto error = CheckName(netLabel, TrimBlanks(pin.NetName), pin.NetName,
                                        NameKind::Net, NameUse::ProjectFile)) {
@@ -93,7 +98,8 @@ FileResult<std::string> EncodeProjectFile(const Document& document) {
     if (auto error = FindUnstorableName(document)) {
         return *error;
     }
-    auto encoded = EncodeCp932(ProjectFileText(document));
+    const std::u16string text = ProjectFileText(document);
+    auto encoded = EncodeCp932(text);
     if (const auto* bad = std::get_if<Cp932Unencodable>(&encoded)) {
         // Every name was checked above, so this means the converter disagrees with itself.
         return FileError{
@@ -102,6 +108,11 @@ FileResult<std::string> EncodeProjectFile(const Document& document) {
             0,
             u"文字（" + CodePointText(bad->character) + u"）をファイルに保存できません。",
             {}};
+    }
+    if (auto error =
+            CheckNotReadAsUtf8(std::get<std::string>(encoded), text,
+                               ForbiddenCharacters(NameKind::Chip, NameUse::ProjectFile))) {
+        return *error;
     }
     return std::get<std::string>(std::move(encoded));
 }

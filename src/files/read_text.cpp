@@ -1,20 +1,18 @@
 #include "files/read_text.h"
 
-#include <variant>
-
-#include "files/cp932.h"
-#include "files/text_lines.h"
+#include "model/name_rules.h"
 
 namespace kavrel {
 
-FileResult<std::u16string> DecodeFileText(std::string_view bytes) {
-    auto decoded = DecodeCp932(bytes);
-    if (const auto* bad = std::get_if<Cp932Invalid>(&decoded)) {
-        return LineError(FileErrorKind::InvalidText, LineNumberAtByte(bytes, bad->offset),
-                         u"Shift_JIS（コードページ932）の文字として読めないバイトがあります（" +
-                             DecimalText(static_cast<int64_t>(bad->offset) + 1) + u"バイト目）。");
+std::optional<FileError> CheckNameLength(std::u16string_view name, int32_t line) {
+    if (IsWithinNameLength(name)) {
+        return std::nullopt;
     }
-    return std::get<std::u16string>(std::move(decoded));
+    const std::u16string quoted = QuotedInMessage(name);
+    return LineError(FileErrorKind::LimitExceeded, line,
+                     u"名前「" + quoted + u"」が長すぎます（" +
+                         DecimalText(static_cast<int64_t>(kMaxNameLength)) + u"文字まで）。",
+                     quoted);
 }
 
 FileError LineError(FileErrorKind kind, int32_t line, std::u16string reason, std::u16string name) {

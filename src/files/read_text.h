@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,8 +9,8 @@
 
 namespace kavrel {
 
-// Code page 932 bytes as text, or an InvalidText error with the line of the first bad byte.
-FileResult<std::u16string> DecodeFileText(std::string_view bytes);
+// A LimitExceeded error at `line` when `name` is longer than names may be; nothing otherwise.
+std::optional<FileError> CheckNameLength(std::u16string_view name, int32_t line);
 
 // A reading error at `line` (no path yet).
 FileError LineError(FileErrorKind kind, int32_t line, std::u16string reason,

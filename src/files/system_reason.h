@@ -5,7 +5,12 @@
 
 namespace kavrel {
 
-// "<what>（<the system's text for errno value `error`>）。".
+// The reason for errno value `error` in Japanese: our own text for the common reasons, and for
+// the others the system's text after a Japanese lead, so a message stays in one language where
+// it can.
+std::u16string SystemErrorText(int error);
+
+// "<what>（<SystemErrorText(error)>）。".
 std::u16string SystemReason(std::u16string_view what, int error);
 
 // A file system path as UTF-16 text for messages.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/document_edits.h"
+#include "model/name_rules.h"
 #include "model/serial_names.h"
 #include "model/text_columns.h"
 
@@ -103,6 +104,10 @@ AddChipResult AddChip(Document& document, std::u16string_view name, int16_t pinC
         const std::vector<std::u16string> names =
             addCount == 1 ? std::vector<std::u16string>{std::u16string(name)}
                           : SeriesNames(name, start, width, addCount);
+        // A series number that grows a digit may carry the last name past the limit.
+        if (!IsWithinNameLength(names.back())) {
+            return {AddChipCode::BadName, 0};
+        }
 
         // The chips to replace are exactly those named like a new chip, wherever they stand, so a
         // series never removes a chip outside it nor leaves a second chip of the same name.

@@ -4,11 +4,34 @@ namespace kavrel {
 
 namespace {
 
+constexpr size_t kMaxQuotedLength = 100;
+
 bool IsAllowed(std::u16string_view name, NameKind kind) {
-    return !name.empty() && !FirstForbiddenCharacter(name, kind, NameUse::Document);
+    return !name.empty() && IsWithinNameLength(name) &&
+           !FirstForbiddenCharacter(name, kind, NameUse::Document);
+}
+
+bool IsHighSurrogate(char16_t unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
 }
 
 }  // namespace
+
+bool IsWithinNameLength(std::u16string_view name) {
+    return name.size() <= kMaxNameLength;
+}
+
+std::u16string QuotedInMessage(std::u16string_view text) {
+    // Characters, not code units: a pair of surrogates counts once and is never split.
+    size_t end = 0;
+    for (size_t count = 0; end < text.size() && count < kMaxQuotedLength; ++count) {
+        end += IsHighSurrogate(text[end]) && end + 1 < text.size() ? 2 : 1;
+    }
+    if (end >= text.size()) {
+        return std::u16string(text);
+    }
+    return std::u16string(text.substr(0, end)) + u"…";
+}
 
 std::u16string_view ForbiddenCharacters(NameKind kind, NameUse use) {
     switch (use) {

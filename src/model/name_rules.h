@@ -1,12 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace kavrel {
 
-// The one set of rules for the characters a chip, pin or net name may hold. Commands, readers,
-// save and export all ask here; each keeps its own message for a refusal.
+// The one set of rules for the characters a chip, pin or net name may hold and how long it may
+// be. Commands, readers, save and export all ask here; each keeps its own message for a refusal.
 
 enum class NameKind { Chip, Pin, Net };
 
@@ -25,10 +27,21 @@ std::u16string_view ForbiddenCharacters(NameKind kind, NameUse use);
 std::optional<char16_t> FirstForbiddenCharacter(std::u16string_view name, NameKind kind,
                                                 NameUse use);
 
-// A chip name the commands accept: not empty, nothing forbidden in the document.
+// The longest chip, pin or net name, in UTF-16 code units: far beyond any real board, and small
+// enough that no list, message or file step slows down with it.
+inline constexpr size_t kMaxNameLength = 1000;
+
+// At most kMaxNameLength code units.
+bool IsWithinNameLength(std::u16string_view name);
+
+// The text of a name (or any text) quoted in a message: whole up to 100 characters, else its
+// first 100 characters and "…", so that a message stays readable and fast to show.
+std::u16string QuotedInMessage(std::u16string_view text);
+
+// A chip name the commands accept: not empty, not too long, nothing forbidden in the document.
 bool IsStorableChipName(std::u16string_view name);
 
-// A net name the commands accept: not empty, nothing forbidden in the document.
+// A net name the commands accept: not empty, not too long, nothing forbidden in the document.
 bool IsStorableNetName(std::u16string_view name);
 
 }  // namespace kavrel

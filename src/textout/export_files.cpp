@@ -3,16 +3,32 @@
 #include <algorithm>
 #include <unordered_set>
 #include <variant>
+#include <vector>
 
 #include "files/atomic_file.h"
 #include "files/cp932.h"
 #include "files/name_check.h"
 #include "files/system_reason.h"
+#include "model/blank_trim.h"
+#include "model/name_rules.h"
 #include "textout/ncp_text.h"
 
 namespace kavrel {
 
 namespace {
+
+// The netlist's reader drops blanks at either end of a pin reference and of its parts.
+std::optional<FileError> CheckNoEndBlanks(std::u16string label, const std::u16string& name) {
+    if (name.empty() || (name.front() != u' ' && name.back() != u' ')) {
+        return std::nullopt;
+    }
+    return FileError{FileErrorKind::NameNotStorable,
+                     {},
+                     0,
+                     label + u"「" + QuotedInMessage(name) +
+                         u"」の前後に空白があります（ネットリストを読み込むときに除かれます）。",
+                     name};
+}
 
 struct PreparedFile {
     std::filesystem::path path;
@@ -55,18 +71,33 @@ std::optional<FileError> FindUnexportableName(const Document& document) {
             namedByPins.insert(pin.NetName);
         }
     }
-    // The nets that get a record: every net with pins, but "NC".
+    // The nets that get a record: every net with pins, but "NC". The import trims their names
+    // and merges blocks of the same name, so two names that read back the same are refused.
     std::unordered_set<std::u16string_view> writtenNets;
+    ReadBackNames netNames;
     for (const Net& net : document.Nets) {
         if (net.Name == kNoConnectionNet || !namedByPins.contains(net.Name)) {
             continue;
         }
         writtenNets.insert(net.Name);
+        if (TrimBlanks(net.Name).empty()) {
+            // Its record would read back without a net name.
+            return FileError{
+                FileErrorKind::NameNotStorable,
+                {},
+                0,
+                u"空白だけのネット名「" + QuotedInMessage(net.Name) + u"」は保存できません。",
+                net.Name};
+        }
         if (auto error = CheckName([] { return u"ネット名"; }, net.Name, net.Name, NameKind::Net,
                                    NameUse::NetlistFile)) {
             return error;
         }
+        if (const std::u16string* twin = netNames.Add(TrimBlanks(net.Name), net.Name)) {
+            return MergedNamesError(u"ネット名", *twin, net.Name);
+        }
     }
+    ReadBackNames chipNames;
     for (const Chip& chip : document.Chips) {
         bool chipChecked = false;
         for (const ChipPin& pin : chip.Pins) {
@@ -80,11 +111,23 @@ std::optional<FileError> FindUnexportableName(const Document& document) {
                                            NameKind::Chip, NameUse::NetlistFile)) {
                     return error;
                 }
+                if (auto error = CheckNoEndBlanks(u"部品名", chip.Name)) {
+                    return error;
+                }
+                // The import makes one chip of all pins whose chip names read back the same.
+                if (const std::u16string* twin = chipNames.Add(chip.Name, chip.Name)) {
+                    return MergedNamesError(u"部品名", *twin, chip.Name);
+                }
                 chipChecked = true;
             }
-            const auto pinLabel = [&] { return u"部品「" + chip.Name + u"」のピン名"; };
+            const auto pinLabel = [&] {
+                return u"部品「" + QuotedInMessage(chip.Name) + u"」のピン名";
+            };
             if (auto error =
                     CheckName(pinLabel, pin.Name, pin.Name, NameKind::Pin, NameUse::NetlistFile)) {
+                return error;
+            }
+            if (auto error = CheckNoEndBlanks(pinLabel(), pin.Name)) {
                 return error;
             }
         }
@@ -106,8 +149,11 @@ FileResult<std::string> EncodeExportFile(std::u16string_view text) {
         return FileError{FileErrorKind::NameNotStorable,
                          {},
                          0,
-                         u"「" + piece + u"」" + UnencodableProblem(content, *bad),
+                         u"「" + QuotedInMessage(piece) + u"」" + UnencodableProblem(content, *bad),
                          piece};
+    }
+    if (auto error = CheckNotReadAsUtf8(std::get<std::string>(encoded), content, u"[],\r\n")) {
+        return *error;
     }
     return std::get<std::string>(std::move(encoded));
 }
@@ -131,13 +177,12 @@ std::optional<FileError> WriteNetlistFiles(const Document& document,
     if (!ncpFile.ok()) {
         return ncpFile.error();
     }
-    if (std::optional<FileError> error = WriteFileAtomically(netPath, netBytes.value(), calls)) {
-        return withPath(std::move(*error));
-    }
+    // Both files or neither: a new netlist beside an old NC pin file would disagree with it.
+    std::vector<FileToWrite> files{{netPath, netBytes.value()}};
     if (const std::optional<PreparedFile>& ncp = ncpFile.value()) {
-        return WriteFileAtomically(ncp->path, ncp->bytes, calls);
+        files.push_back(FileToWrite{ncp->path, ncp->bytes});
     }
-    return std::nullopt;
+    return WriteFilesAtomically(files, calls);
 }
 
 std::optional<FileError> WriteNcpFile(const Document& document, NetlistForm form,

@@ -386,7 +386,7 @@ TEST_F(CliTest, UnreadableFilesAreReportedAsTheWindowReportsThem) {
     EXPECT_EQ(missing.status, 3);
     EXPECT_EQ(missing.err,
               "kavrel-cli: ファイル「missing.KVR」を読み込めません。\n"
-              "ファイルを開けません（No such file or directory）。\n");
+              "ファイルを開けません（ファイルまたはフォルダーがありません）。\n");
     std::filesystem::create_directory(In("folder.KVR"));
     for (const char* file : {"empty.KVR", "folder.KVR"}) {
         SCOPED_TRACE(file);

@@ -4,62 +4,21 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 #include <gtest/gtest.h>
 
+#include "failing_calls.h"
 #include "files/file_reading.h"
+#include "files/system_reason.h"
 #include "files_test_support.h"
 
 namespace kavrel::test {
 namespace {
 
-enum class FailAt { Write, Fsync, Close, Rename, Read };
-
-// The real calls, except that one of them fails with `error`.
-class FailingCalls : public FileSystemCalls {
-  public:
-    FailingCalls(FailAt step, int error) : step_(step), error_(error) {}
-
-    ssize_t Write(int fd, const void* data, size_t size) override {
-        if (step_ == FailAt::Write) {
-            // A short write first, so the failure comes in the middle of the data.
-            if (!wroteOnce_ && size > 1) {
-                wroteOnce_ = true;
-                return FileSystemCalls::Write(fd, data, 1);
-            }
-            return Fail();
-        }
-        return FileSystemCalls::Write(fd, data, size);
-    }
-    int Fsync(int fd) override {
-        return step_ == FailAt::Fsync ? Fail() : FileSystemCalls::Fsync(fd);
-    }
-    int Close(int fd) override {
-        const int result = FileSystemCalls::Close(fd);
-        return step_ == FailAt::Close ? Fail() : result;
-    }
-    int Rename(const char* from, const char* to) override {
-        return step_ == FailAt::Rename ? Fail() : FileSystemCalls::Rename(from, to);
-    }
-    ssize_t Read(int fd, void* buffer, size_t size) override {
-        return step_ == FailAt::Read ? Fail() : FileSystemCalls::Read(fd, buffer, size);
-    }
-
-  private:
-    int Fail() {
-        errno = error_;
-        return -1;
-    }
-
-    FailAt step_;
-    int error_;
-    bool wroteOnce_ = false;
-};
-
 std::u16string Reason(int error) {
-    return U(std::strerror(error));
+    return SystemErrorText(error);
 }
 
 TEST(WriteFileAtomically, WritesNewFileAndReplacesExistingOne) {
@@ -162,40 +121,146 @@ TEST(WriteFileAtomically, AFolderAsTargetIsRefused) {
     EXPECT_TRUE(std::filesystem::is_directory(folder.path()));
 }
 
-TEST(ReadFileBytes, ReadsWholeFile) {
-    TempFolder folder;
-    const auto path = folder.path() / "big.NET";
-    std::string content(300000, 'a');
-    content[123456] = '\0';
-    WriteBytes(path, content);
-    const FileResult<std::string> bytes = ReadFileBytes(path);
-    ASSERT_TRUE(bytes.ok());
-    EXPECT_EQ(bytes.value(), content);
+std::vector<std::string> SortedEntries(const TempFolder& folder) {
+    std::vector<std::string> names = folder.Entries();
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
-TEST(ReadFileBytes, Failures) {
+TEST(WriteFileAtomically, TargetNamesOfUpTo255BytesCanBeSaved) {
     TempFolder folder;
-    const auto missing = folder.path() / "missing.KVR";
-    FileResult<std::string> result = ReadFileBytes(missing);
-    ASSERT_FALSE(result.ok());
-    EXPECT_EQ(result.error().kind, FileErrorKind::ReadFailed);
-    EXPECT_EQ(result.error().path, U(missing.string()));
-    EXPECT_EQ(result.error().reason, U("ファイルを開けません（") + Reason(ENOENT) + u"）。");
+    const auto path = folder.path() / (std::string(251, 'n') + ".KVR");
+    ASSERT_FALSE(WriteFileAtomically(path, "x"));
+    EXPECT_EQ(ReadBytes(path), "x");
+}
 
-    result = ReadFileBytes(folder.path());
-    ASSERT_FALSE(result.ok());
-    EXPECT_EQ(result.error().reason, U("通常のファイルではありません。"));
+TEST(WriteFileAtomically, NewFilesGetThePermissionsOfTheUmask) {
+    TempFolder folder;
+    const mode_t previous = ::umask(027);
+    const std::optional<FileError> error = WriteFileAtomically(folder / "new.KVR", "x");
+    ::umask(previous);
+    ASSERT_FALSE(error);
+    struct stat status {};
+    ASSERT_EQ(::stat((folder / "new.KVR").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+}
 
-    const auto path = folder.path() / "a.KVR";
-    WriteBytes(path, "abc");
-    FailingCalls calls(FailAt::Read, EIO);
-    result = ReadFileBytes(path, calls);
-    ASSERT_FALSE(result.ok());
-    EXPECT_EQ(result.error().reason, U("読み込みに失敗しました（") + Reason(EIO) + u"）。");
+// A pair of files, "board.NET" and "board.NCP", saved as one unit.
+class WritePair : public ::testing::Test {
+  protected:
+    std::optional<FileError> Save(FileSystemCalls& calls) {
+        const FileToWrite files[] = {{net, "new net"}, {ncp, "new ncp"}};
+        return WriteFilesAtomically(files, calls);
+    }
 
-    result = ReadFileBytes(path, FileSystemCalls::System(), 2);
-    ASSERT_FALSE(result.ok());
-    EXPECT_EQ(result.error().reason, U("ファイルが大きすぎます。"));
+    TempFolder folder;
+    std::filesystem::path net = folder / "board.NET";
+    std::filesystem::path ncp = folder / "board.NCP";
+};
+
+TEST_F(WritePair, WritesBothFiles) {
+    WriteBytes(net, "old net");
+    ASSERT_FALSE(Save(FileSystemCalls::System()));
+    EXPECT_EQ(ReadBytes(net), "new net");
+    EXPECT_EQ(ReadBytes(ncp), "new ncp");
+    EXPECT_EQ(SortedEntries(folder), (std::vector<std::string>{"board.NCP", "board.NET"}));
+}
+
+// The real calls on a file system without hard links, with one failing step besides.
+class NoHardLinks : public FailingCalls {
+  public:
+    using FailingCalls::FailingCalls;
+    int Link(const char*, const char*) override {
+        errno = EPERM;
+        return -1;
+    }
+};
+
+TEST_F(WritePair, AFailureAtAnyStepLeavesBothOldFilesAndNothingElse) {
+    struct Case {
+        const char* what;
+        FailAt step;
+        int nth;
+        bool hardLinks;
+    };
+    const std::vector<Case> cases = {
+        {"second temporary not synced", FailAt::Fsync, 2, true},
+        {"first replacement fails", FailAt::Rename, 1, true},
+        {"second replacement fails", FailAt::Rename, 2, true},
+        // Without links the first file is moved aside (rename 1) and replaced (rename 2).
+        {"no hard links, first file not moved aside", FailAt::Rename, 1, false},
+        {"no hard links, second replacement fails", FailAt::Rename, 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(net, "old net");
+        WriteBytes(ncp, "old ncp");
+        FailingCalls withLinks(c.step, EIO, c.nth);
+        NoHardLinks withoutLinks(c.step, EIO, c.nth);
+        const std::optional<FileError> error = c.hardLinks ? Save(withLinks) : Save(withoutLinks);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->kind, FileErrorKind::WriteFailed);
+        EXPECT_EQ(ReadBytes(net), "old net");
+        EXPECT_EQ(ReadBytes(ncp), "old ncp");
+        EXPECT_EQ(SortedEntries(folder), (std::vector<std::string>{"board.NCP", "board.NET"}));
+    }
+    NoHardLinks withoutLinks(FailAt::Read, EIO);
+    ASSERT_FALSE(Save(withoutLinks));
+    EXPECT_EQ(ReadBytes(net), "new net");
+    EXPECT_EQ(ReadBytes(ncp), "new ncp");
+    EXPECT_EQ(SortedEntries(folder), (std::vector<std::string>{"board.NCP", "board.NET"}));
+}
+
+TEST_F(WritePair, ANewFirstFileIsRemovedWhenTheSecondFails) {
+    WriteBytes(ncp, "old ncp");
+    FailingCalls failing(FailAt::Rename, EIO, 2);
+    const std::optional<FileError> error = Save(failing);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->path, U(ncp.string()));
+    EXPECT_EQ(error->reason,
+              U("ファイルを置き換えられません（ディスクの読み書きでエラーが起きました）。"));
+    EXPECT_EQ(SortedEntries(folder), std::vector<std::string>{"board.NCP"});
+}
+
+// Records the order of the steps that make a save durable.
+class RecordingCalls : public FileSystemCalls {
+  public:
+    int Open(const char* path, int flags, mode_t mode) override {
+        const int fd = FileSystemCalls::Open(path, flags, mode);
+        if ((flags & O_DIRECTORY) != 0) {
+            folderFd = fd;
+        }
+        return fd;
+    }
+    int Fsync(int fd) override {
+        steps.push_back(fd == folderFd ? "sync folder" : "sync file");
+        return FileSystemCalls::Fsync(fd);
+    }
+    int Rename(const char* from, const char* to) override {
+        steps.push_back("rename");
+        return FileSystemCalls::Rename(from, to);
+    }
+
+    int folderFd = -1;
+    std::vector<std::string> steps;
+};
+
+TEST_F(WritePair, BothFilesAreSyncedBeforeAnyRenameAndTheFolderAfter) {
+    RecordingCalls calls;
+    ASSERT_FALSE(Save(calls));
+    EXPECT_EQ(calls.steps, (std::vector<std::string>{"sync file", "sync file", "rename", "rename",
+                                                     "sync folder"}));
+}
+
+TEST(SystemErrorText, CommonReasonsInJapaneseOthersWithTheSystemText) {
+    EXPECT_EQ(SystemErrorText(ENOENT), U("ファイルまたはフォルダーがありません"));
+    EXPECT_EQ(SystemErrorText(EACCES), U("アクセスが許可されていません"));
+    EXPECT_EQ(SystemErrorText(ENOSPC), U("ディスクの空きが足りません"));
+    for (const int common :
+         {EPERM, EROFS, EDQUOT, EIO, EISDIR, ENOTDIR, ENAMETOOLONG, EXDEV, EMFILE, ENOMEM}) {
+        EXPECT_FALSE(SystemErrorText(common).starts_with(U("システムのエラー"))) << common;
+    }
+    EXPECT_EQ(SystemErrorText(EMLINK), U("システムのエラー: Too many links"));
 }
 
 }  // namespace

@@ -42,8 +42,9 @@ TEST(ProjectFileReader, ReadingRules) {
          Doc({MakeNet("A")}, {MakeChip("U1", {}), MakeChip("U2", {})})},
         {"lone CR ends a line", "A\rU1,1,A\rU2",
          Doc({MakeNet("A")}, {MakeChip("U1", {{"1", "A"}}), MakeChip("U2", {})})},
-        {"lone LF is part of the line", "A\nB\r\nU\n1,1,A\nB\r\n",
-         Doc({MakeNet("A\nB")}, {MakeChip("U\n1", {{"1", "A\nB"}})})},
+        {"lone LF ends a line", "A,B\nU1,1,A\n\nU2,1,B",
+         Doc({MakeNet("A"), MakeNet("B")},
+             {MakeChip("U1", {{"1", "A"}}), MakeChip("U2", {{"1", "B"}})})},
         {"Japanese names", Fixture("japanese.KVR"),
          Doc({MakeNet("電源"), MakeNet("ＧＮＤ")},
              {MakeChip("抵抗1", {{"1", "電源"}, {"2", "ＧＮＤ"}})})},
@@ -85,6 +86,12 @@ TEST(ProjectFileReader, Limits) {
     EXPECT_EQ(pins.Chips[0].PinCount(), 32767);
 }
 
+TEST(ProjectFileReader, NamesOf1000CharactersAreRead) {
+    const std::string name(1000, 'N');
+    const Document read = Parse(name + "\r\n" + name + "," + name + "," + name + "\r\n");
+    EXPECT_EQ(read, Doc({MakeNet(name)}, {MakeChip(name, {{name, name}})}));
+}
+
 TEST(ProjectFileReader, RefusedFilesNameTheLine) {
     struct Case {
         const char* what;
@@ -107,6 +114,18 @@ TEST(ProjectFileReader, RefusedFilesNameTheLine) {
          "Shift_JIS（コードページ932）の文字として読めないバイトがあります（6バイト目）。"},
         {"chip line without chip name", "A\r\n,1,A\r\n", FileErrorKind::BadSyntax, 2,
          "部品名がありません。"},
+        {"net name of 1001 characters", "A," + std::string(1001, 'N') + "\r\n",
+         FileErrorKind::LimitExceeded, 1,
+         "名前「" + std::string(100, 'N') + "…」が長すぎます（1000文字まで）。"},
+        {"chip name of 1001 characters", "\r\n\r\n" + std::string(1001, 'U'),
+         FileErrorKind::LimitExceeded, 3,
+         "名前「" + std::string(100, 'U') + "…」が長すぎます（1000文字まで）。"},
+        {"pin name and net field of 1001 characters", "\r\nU1,1,," + std::string(1001, 'P') + ",",
+         FileErrorKind::LimitExceeded, 2,
+         "名前「" + std::string(100, 'P') + "…」が長すぎます（1000文字まで）。"},
+        {"net field of 1001 characters", "\r\nU1,1," + std::string(1001, 'N'),
+         FileErrorKind::LimitExceeded, 2,
+         "名前「" + std::string(100, 'N') + "…」が長すぎます（1000文字まで）。"},
     };
     for (const Case& c : cases) {
         ExpectRefusal(ParseProjectFile(c.bytes), c.kind, c.line, c.reason, c.what);

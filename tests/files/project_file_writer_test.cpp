@@ -70,6 +70,21 @@ TEST(ProjectFileWriter, RefusesTheFirstNameTheFileCannotHold) {
         {"two nets that trimming would merge",
          Doc({MakeNet("VCC"), MakeNet("GND"), MakeNet(" VCC ")}, {}), " VCC ",
          "ネット名「VCC」と「 VCC 」は、前後の空白を除くと同じ名前になるため保存できません。"},
+        {"two nets a look-alike would merge",
+         Doc({MakeNet("〜A"), MakeNet("B"), MakeNet("～A")}, {}), "～A",
+         "ネット名「〜A」と「～A」は、ファイルの文字コード（コードページ932）では同じ名前になる"
+         "ため保存できません。"},
+        {"two chips a look-alike would merge", Doc({}, {MakeChip("〜1", {}), MakeChip("～1", {})}),
+         "～1",
+         "部品名「〜1」と「～1」は、ファイルの文字コード（コードページ932）では同じ名前になる"
+         "ため保存できません。"},
+        {"bytes that opening would read as UTF-8", Doc({MakeNet("ﾃｽ")}, {}), "ﾃｽ",
+         "「ﾃｽ」などの文字が、ファイルを開くときにUTF-8の文字と見なされて変わってしまうため"
+         "保存できません。"},
+        {"a name of 1001 characters is cut in the message",
+         Doc({MakeNet(std::string(1001, 'A') + ","), MakeNet("B")}, {}),
+         std::string(1001, 'A') + ",",
+         "ネット名「" + std::string(100, 'A') + "…」に「,」が含まれています。"},
         {"empty chip name", Doc({}, {MakeChip("", {{"1", ""}})}), "",
          "名前のない部品は保存できません。"},
         {"nets are checked before chips",
@@ -83,6 +98,15 @@ TEST(ProjectFileWriter, RefusesTheFirstNameTheFileCannotHold) {
         EXPECT_EQ(bytes.error().name, U(c.name)) << c.what;
         EXPECT_EQ(bytes.error().reason, U(c.reason)) << c.what;
     }
+}
+
+TEST(ProjectFileWriter, ExactDuplicatesAreNotLookAlikes) {
+    // A file read as written may hold the same chip twice; saving keeps it as it was.
+    const Document document = Doc({}, {MakeChip("〜1", {}), MakeChip("〜1", {})});
+    EXPECT_EQ(Encode(document),
+              "\r\n\x81\x60"
+              "1\r\n\x81\x60"
+              "1\r\n");
 }
 
 TEST(ProjectFileWriter, WaveDashIsAcceptedAsItsCodePage932Twin) {

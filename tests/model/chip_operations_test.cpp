@@ -69,6 +69,9 @@ TEST(AddChip, RefusalsChangeNothingAndAskNothing) {
         {"series passing 2147483647", 0, u"C2147483646", 1, 3, -1},
         // Refused before anything is allocated: 10000 chips of 32767 pins would be gigabytes.
         {"one pin over 2000000 new pins", 0, u"C00001", 201, 9951, -1},
+        {"name of 1001 characters", 0, std::u16string(1001, u'U'), 1, 1, -3},
+        {"series whose last name grows past 1000 characters", 0, std::u16string(998, u'C') + u"98",
+         1, 3, -3},
     };
     for (const Case& c : cases) {
         Document document = FullChipTable(c.existing);

@@ -74,15 +74,34 @@ TEST(NameRules, WhatTheFilesCanCarry) {
         bool net;
     };
     const Case cases[] = {
-        {u"U1", true, true},    {u"", false, false},     {u"U-1", false, true},
-        {u"A,B", false, false}, {u"N[1]", true, false},  {u"N]", true, false},
-        {u"A\r", false, false}, {u"A\nB", false, false}, {u"\u96FB\u6E90 1", true, true},
+        {u"U1", true, true},
+        {u"", false, false},
+        {u"U-1", false, true},
+        {u"A,B", false, false},
+        {u"N[1]", true, false},
+        {u"N]", true, false},
+        {u"A\r", false, false},
+        {u"A\nB", false, false},
+        {u"\u96FB\u6E90 1", true, true},
         {u"5", true, true},
+        {std::u16string(1000, u'N'), true, true},
+        {std::u16string(1001, u'N'), false, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(IsStorableChipName(c.name), c.chip) << Text(c.name);
         EXPECT_EQ(IsStorableNetName(c.name), c.net) << Text(c.name);
     }
+}
+
+TEST(NameRules, QuotedTextsAreCutTo100Characters) {
+    EXPECT_EQ(QuotedInMessage(std::u16string(100, u'a')), std::u16string(100, u'a'));
+    EXPECT_EQ(QuotedInMessage(std::u16string(101, u'a')), std::u16string(100, u'a') + u"…");
+    // A character outside the basic plane counts once and is never cut in half.
+    std::u16string emoji;
+    for (int i = 0; i < 101; ++i) {
+        emoji += u"\U0001F600";
+    }
+    EXPECT_EQ(QuotedInMessage(emoji), emoji.substr(0, 200) + u"…");
 }
 
 }  // namespace

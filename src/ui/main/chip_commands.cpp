@@ -151,7 +151,7 @@ void FormMain::cmdChipDelete_Click() {
         return;
     }
     const std::u16string& name = document_.ChipAt(position).Name;
-    if (platform_.MessageBox(u"部品 " + name + u" を削除しますか？", u"確認",
+    if (platform_.MessageBox(u"部品 " + QuotedInMessage(name) + u" を削除しますか？", u"確認",
                              MessageButtons::YesNo) != MessageResult::Yes) {
         return;
     }
@@ -228,6 +228,11 @@ void FormMain::cmdPinRename_Click() {
     }
     const PinAddress address = RowPin(lstChipPin, row);
     if (PinAt(document_, address) == nullptr) {
+        return;
+    }
+    if (!IsWithinNameLength(txtPinRename.Text())) {
+        platform_.MessageBox(u"ピン名は" + DecimalText(static_cast<int64_t>(kMaxNameLength)) +
+                             u"文字までです。");
         return;
     }
     const Chip& chip = document_.ChipAt(address.chip);

@@ -101,9 +101,9 @@ int32_t FormMain::SelectedNetToAssign() {
     if (net < 1 || net > document_.NetCount()) {
         return 0;
     }
-    const MessageResult answer =
-        platform_.MessageBox(document_.NetAt(net).Name + u" にピンを追加しますか？", u"ピンの配置",
-                             MessageButtons::OKCancel);
+    const MessageResult answer = platform_.MessageBox(
+        QuotedInMessage(document_.NetAt(net).Name) + u" にピンを追加しますか？", u"ピンの配置",
+        MessageButtons::OKCancel);
     return answer == MessageResult::OK ? net : 0;
 }
 

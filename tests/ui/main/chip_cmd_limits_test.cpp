@@ -1,5 +1,5 @@
 // Chip commands at limits the scenario files cannot reach cheaply: a chip at the 16-bit pin count,
-// and a chip list with chips but no current row.
+// a chip list with chips but no current row, names at the 1000-character limit.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -46,6 +46,39 @@ TEST_F(ChipCommandLimitsTest, DeletingWithoutACurrentChipRowDoesNothing) {
     EXPECT_TRUE(platform.Messages().empty());
     EXPECT_EQ(document, start);
     EXPECT_EQ(form.lstChip.RowCount(), 2);
+}
+
+TEST_F(ChipCommandLimitsTest, NamesLongerThan1000CharactersAreRefused) {
+    ShowDocument(Document{{UnconnectedChip(u"U1", 2)}, {}});
+    form.lstChip.UserClickRow(1);
+    form.lstChipPin.UserClickRow(0);
+    form.txtPinRename.UserType(std::u16string(1001, u'P'));
+    form.cmdPinRename.UserPress();
+    const std::optional<MessageRecord> message = platform.TakeUncheckedMessage();
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->request.prompt, u"ピン名は1000文字までです。");
+    EXPECT_EQ(document.ChipAt(1).Pins[0].Name, u"1");
+
+    form.txtPinRename.UserType(std::u16string(1000, u'P'));
+    form.cmdPinRename.UserPress();
+    EXPECT_EQ(document.ChipAt(1).Pins[0].Name, std::u16string(1000, u'P'));
+
+    // A chip name, and a message that quotes it: cut to 100 characters.
+    form.txtChip(0).UserType(std::u16string(1001, u'U'));
+    form.txtPinNum(0).UserType(u"1");
+    form.cmdChipAdd(0).UserPress();
+    EXPECT_EQ(document.ChipCount(), 1);
+    platform.TakeUncheckedMessage();
+    form.txtChip(0).UserType(std::u16string(1000, u'U'));
+    form.cmdChipAdd(0).UserPress();
+    ASSERT_EQ(document.ChipCount(), 2);
+    form.lstChip.SetCurrent(2);
+    platform.QueueAnswer(MessageResult::No);
+    form.cmdChipDelete.UserPress();
+    const std::optional<MessageRecord> question = platform.TakeUncheckedMessage();
+    ASSERT_TRUE(question);
+    EXPECT_EQ(question->request.prompt,
+              u"部品 " + std::u16string(100, u'U') + u"… を削除しますか？");
 }
 
 }  // namespace

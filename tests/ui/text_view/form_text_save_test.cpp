@@ -149,6 +149,8 @@ TEST_F(FormTextSaveTest, NamesTheFilesCannotCarryAreRefusedBeforeAnythingIsWritt
     bracketPin.Pins[0].Name = u"D[0]";
     Chip unconnectedBracketPin = ChipWithPins(u"U1", {u"VCC", u""});
     unconnectedBracketPin.Pins[1].Name = u"A[";
+    Chip blankPin = ChipWithPins(u"U1", {u"VCC", u""});
+    blankPin.Pins[1].Name = u"2 ";
     const Case cases[] = {
         {"a connected pin's name with a comma", commaPin, NetNamed(u"VCC"),
          u"部品「U1」のピン名「1,2」に「,」が含まれています。"},
@@ -162,6 +164,10 @@ TEST_F(FormTextSaveTest, NamesTheFilesCannotCarryAreRefusedBeforeAnythingIsWritt
          u"部品「U1」のピン名「A[」に「[」が含まれています。"},
         {"a chip name with a dash", ChipWithPins(u"A-B", {u"VCC"}), NetNamed(u"VCC"),
          u"部品名「A-B」に「-」が含まれています。"},
+        {"a chip name with a leading blank", ChipWithPins(u" U1", {u"VCC"}), NetNamed(u"VCC"),
+         u"部品名「 U1」の前後に空白があります（ネットリストを読み込むときに除かれます）。"},
+        {"an unconnected pin's name with a trailing blank", blankPin, NetNamed(u"VCC"),
+         u"部品「U1」のピン名「2 」の前後に空白があります"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -204,7 +210,8 @@ TEST_F(FormTextSaveTest, AFileThatCannotBeWrittenIsReportedWithItsPathAndTheWind
     EXPECT_FALSE(form->IsShown());
 }
 
-TEST_F(FormTextSaveTest, ANcPinFileThatCannotReplaceTheOldOneIsReportedAndTheOldOneKept) {
+TEST_F(FormTextSaveTest, ANcPinFileThatCannotReplaceTheOldOneKeepsBothOldFiles) {
+    WriteBytes(folder / "board.NET", "older netlist");
     WriteBytes(folder / "board.NCP", "older file");
     RenameRefusingCalls calls(".NCP");
     Open(calls);
@@ -212,8 +219,43 @@ TEST_F(FormTextSaveTest, ANcPinFileThatCannotReplaceTheOldOneIsReportedAndTheOld
     EXPECT_NE(
         TakeMessage().find(u"ファイル「" + folder.Text("board.NCP") + u"」に保存できません。"),
         std::u16string::npos);
+    EXPECT_EQ(ReadBytes(folder / "board.NET"), "older netlist");  // the pair stays together
     EXPECT_EQ(ReadBytes(folder / "board.NCP"), "older file");
+    EXPECT_EQ(folder.Entries().size(), 2u);
     EXPECT_TRUE(form->IsShown());
+}
+
+TEST_F(FormTextSaveTest, NamesTheImportWouldReadAsOneAreRefused) {
+    struct Case {
+        const char* what;
+        Document document;
+        std::u16string message;
+    };
+    const Case cases[] = {
+        {"two nets a look-alike would merge",
+         Document{{ChipWithPins(u"U1", {u"〜A", u"～A"})}, {NetNamed(u"〜A"), NetNamed(u"～A")}},
+         u"ネット名「〜A」と「～A」は、ファイルの文字コード（コードページ932）では同じ"
+         u"名前になるため保存できません。"},
+        {"two nets trimming would merge",
+         Document{{ChipWithPins(u"U1", {u"VCC", u" VCC"})}, {NetNamed(u"VCC"), NetNamed(u" VCC")}},
+         u"ネット名「VCC」と「 VCC」は、前後の空白を除くと同じ名前になるため保存できません。"},
+        {"a net name of blanks only", Document{{ChipWithPins(u"U1", {u" "})}, {NetNamed(u" ")}},
+         u"空白だけのネット名「 」は保存できません。"},
+        {"two chips a look-alike would merge",
+         Document{{ChipWithPins(u"〜1", {u"VCC"}), ChipWithPins(u"～1", {u"VCC"})},
+                  {NetNamed(u"VCC")}},
+         u"部品名「〜1」と「～1」は、ファイルの文字コード（コードページ932）では同じ"
+         u"名前になるため保存できません。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        document = c.document;
+        Open();
+        SaveAs("board.NET");
+        EXPECT_EQ(TakeMessage(), u"ファイル「" + folder.Text("board.NET") +
+                                     u"」に保存できません。\r\n" + c.message);
+        EXPECT_EQ(folder.Entries().size(), 0u);
+    }
 }
 
 TEST_F(FormTextSaveTest, ANetlistNamedLikeItsNcPinFileIsRefused) {
