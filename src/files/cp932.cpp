@@ -59,24 +59,37 @@ size_t Convert(iconv_t handle, std::string_view input, std::string& output) {
 
 }  // namespace
 
-std::variant<std::string, Cp932Unencodable> EncodeCp932(std::u16string_view text) {
+Cp932Encoder::Cp932Encoder() = default;
+Cp932Encoder::~Cp932Encoder() = default;
+
+std::variant<std::string, Cp932Unencodable> Cp932Encoder::Encode(std::u16string_view text) {
     if (IsAscii(text)) {
         return std::string(text.begin(), text.end());
     }
-    std::string utf16le;
-    utf16le.reserve(text.size() * 2);
+    utf16le_.clear();
+    utf16le_.reserve(text.size() * 2);
     for (const char16_t c : text) {
-        utf16le.push_back(static_cast<char>(c & 0xFF));
-        utf16le.push_back(static_cast<char>(c >> 8));
+        utf16le_.push_back(static_cast<char>(c & 0xFF));
+        utf16le_.push_back(static_cast<char>(c >> 8));
     }
-    const IconvHandle handle("CP932", "UTF-16LE");
+    if (!handle_) {
+        handle_ = std::make_unique<IconvHandle>("CP932", "UTF-16LE");
+    } else {
+        // Back to the initial state, whatever the last text left behind.
+        iconv(handle_->get(), nullptr, nullptr, nullptr, nullptr);
+    }
     std::string bytes;
-    const size_t failed = Convert(handle.get(), utf16le, bytes);
+    const size_t failed = Convert(handle_->get(), utf16le_, bytes);
     if (failed != std::string_view::npos) {
         const size_t offset = failed / 2;
         return Cp932Unencodable{offset, CharacterAt(text, offset)};
     }
     return bytes;
+}
+
+std::variant<std::string, Cp932Unencodable> EncodeCp932(std::u16string_view text) {
+    Cp932Encoder encoder;
+    return encoder.Encode(text);
 }
 
 bool IsCp932Encodable(std::u16string_view text) {

@@ -4,14 +4,15 @@
 
 namespace kavrel {
 
-std::u16string NameProblem(std::u16string_view name, NameKind kind, NameUse use) {
+std::u16string NameProblem(std::u16string_view name, NameKind kind, NameUse use,
+                           Cp932Encoder& encoder) {
     if (const std::optional<char16_t> forbidden = FirstForbiddenCharacter(name, kind, use)) {
         if (*forbidden == u'\r' || *forbidden == u'\n') {
             return u"に改行が含まれています。";
         }
         return u"に「" + std::u16string(1, *forbidden) + u"」が含まれています。";
     }
-    const auto encoded = EncodeCp932(name);  // ASCII names skip the converter
+    const auto encoded = encoder.Encode(name);  // ASCII names skip the converter
     if (const auto* bad = std::get_if<Cp932Unencodable>(&encoded)) {
         return UnencodableProblem(name, *bad);
     }

@@ -49,6 +49,7 @@ FileResult<std::optional<PreparedFile>> PrepareNcpFile(const Document& document,
 }  // namespace
 
 std::optional<FileError> FindUnexportableName(const Document& document) {
+    Cp932Encoder encoder;
     std::unordered_set<std::u16string_view> namedByPins;
     for (const Chip& chip : document.Chips) {
         for (const ChipPin& pin : chip.Pins) {
@@ -63,7 +64,7 @@ std::optional<FileError> FindUnexportableName(const Document& document) {
         }
         writtenNets.insert(net.Name);
         if (auto error = CheckName([] { return u"ネット名"; }, net.Name, net.Name, NameKind::Net,
-                                   NameUse::NetlistFile)) {
+                                   NameUse::NetlistFile, encoder)) {
             return error;
         }
     }
@@ -77,14 +78,14 @@ std::optional<FileError> FindUnexportableName(const Document& document) {
             if (!chipChecked) {
                 // A "-" would move the split of the pin reference, "[" or "]" the record's.
                 if (auto error = CheckName([] { return u"部品名"; }, chip.Name, chip.Name,
-                                           NameKind::Chip, NameUse::NetlistFile)) {
+                                           NameKind::Chip, NameUse::NetlistFile, encoder)) {
                     return error;
                 }
                 chipChecked = true;
             }
             const auto pinLabel = [&] { return u"部品「" + chip.Name + u"」のピン名"; };
-            if (auto error =
-                    CheckName(pinLabel, pin.Name, pin.Name, NameKind::Pin, NameUse::NetlistFile)) {
+            if (auto error = CheckName(pinLabel, pin.Name, pin.Name, NameKind::Pin,
+                                       NameUse::NetlistFile, encoder)) {
                 return error;
             }
         }
