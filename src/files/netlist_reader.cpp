@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <functional>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -27,6 +28,7 @@ struct WorkingChip {
     std::vector<PinSortKey> keys;
     std::optional<int32_t> highest;  // highest numeric pin value
     int32_t highestLine = 0;         // where that pin was read, for messages
+    std::vector<bool> missing;       // MissingNumbers, worked out once at the end
 };
 
 // Text joined from several lines, remembering where each line's part starts.
@@ -119,10 +121,19 @@ class NetlistBuilder {
 
     FileResult<Document> Finish() {
         // Every limit is checked before the pins are added, so nothing large is built first.
+        // The chip table is ordered by the names' code units.
+        std::vector<size_t> order(chips_.size());
+        for (size_t i = 0; i < order.size(); ++i) {
+            order[i] = i;
+        }
+        std::sort(order.begin(), order.end(),
+                  [this](size_t a, size_t b) { return chips_[a].name < chips_[b].name; });
         int64_t total = 0;
-        for (const auto& [name, index] : chipIndex_) {
+        for (const size_t index : order) {
             WorkingChip& chip = chips_[index];
-            const int64_t count = static_cast<int64_t>(chip.pins.size()) + MissingCount(chip);
+            chip.missing = MissingNumbers(chip);
+            const int64_t count = static_cast<int64_t>(chip.pins.size()) +
+                                  std::count(chip.missing.begin(), chip.missing.end(), true);
             if (count > kMaxPinsPerChip) {
                 return LineError(FileErrorKind::LimitExceeded, chip.highestLine,
                                  u"部品「" + chip.name + u"」のピンが、抜けている番号を補うと" +
@@ -138,8 +149,8 @@ class NetlistBuilder {
         }
         Document document;
         document.Nets = std::move(nets_);
-        document.Chips.reserve(chipIndex_.size());
-        for (const auto& [name, index] : chipIndex_) {
+        document.Chips.reserve(order.size());
+        for (const size_t index : order) {
             WorkingChip& chip = chips_[index];
             AddMissingPins(chip);
             SelectionSortPins(chip.pins, chip.keys);
@@ -200,7 +211,7 @@ class NetlistBuilder {
                                  std::u16string(chipName));
             }
             found = chipIndex_.emplace(std::u16string(chipName), chips_.size()).first;
-            chips_.push_back(WorkingChip{std::u16string(chipName), {}, {}, std::nullopt, 0});
+            chips_.push_back(WorkingChip{std::u16string(chipName), {}, {}, std::nullopt, 0, {}});
         }
         WorkingChip& chip = chips_[found->second];
         if (static_cast<int32_t>(chip.pins.size()) >= kMaxPinsPerChip) {
@@ -231,15 +242,9 @@ class NetlistBuilder {
         return missing;
     }
 
-    static int64_t MissingCount(const WorkingChip& chip) {
-        const std::vector<bool> missing = MissingNumbers(chip);
-        return std::count(missing.begin(), missing.end(), true);
-    }
-
     static void AddMissingPins(WorkingChip& chip) {
-        const std::vector<bool> missing = MissingNumbers(chip);
-        for (size_t m = 1; m < missing.size(); ++m) {
-            if (missing[m]) {
+        for (size_t m = 1; m < chip.missing.size(); ++m) {
+            if (chip.missing[m]) {
                 chip.pins.push_back(ChipPin{DecimalText(static_cast<int64_t>(m)), {}});
                 chip.keys.push_back(PinSortKey{true, static_cast<int32_t>(m)});
             }
@@ -249,8 +254,14 @@ class NetlistBuilder {
     std::vector<Net> nets_;
     std::unordered_set<std::u16string> netNames_;
     std::vector<WorkingChip> chips_;
-    // Ordered by code units, as the chip table is; transparent so a view can be looked up.
-    std::map<std::u16string, size_t, std::less<>> chipIndex_;
+    // Transparent, so that the name in the text is looked up without a copy.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::u16string_view name) const {
+            return std::hash<std::u16string_view>{}(name);
+        }
+    };
+    std::unordered_map<std::u16string, size_t, NameHash, std::equal_to<>> chipIndex_;
     int64_t pinTotal_ = 0;
 };
 
