@@ -1,6 +1,8 @@
 #include "qt/text_box_binding.h"
 
 #include <QKeyEvent>
+#include <QTextCursor>
+#include <QTimer>
 #include <limits>
 
 #include "qt/qt_text.h"
@@ -67,9 +69,9 @@ void TextBoxBinding::ApplyText() {
     const bool previous = applying_;
     applying_ = true;
     if (plainTextEdit_ != nullptr) {
-        const QString shown = DisplayText(box_.Text());
-        if (plainTextEdit_->toPlainText() != shown) {
-            plainTextEdit_->setPlainText(shown);
+        QString shown = DisplayText(box_.Text());
+        if (ShownPlainText() != shown) {
+            SetPlainTextInSteps(std::move(shown));
         }
     } else {
         const QString shown = ToQString(box_.Text());
@@ -80,9 +82,66 @@ void TextBoxBinding::ApplyText() {
     applying_ = previous;
 }
 
+QString TextBoxBinding::ShownPlainText() const {
+    return filling_ ? fillText_ : plainTextEdit_->toPlainText();
+}
+
+void TextBoxBinding::SetPlainTextInSteps(QString text) {
+    StopFilling();
+    // About a few screens of lines; a longer text is cut at the end of a line.
+    constexpr qsizetype kFirstPart = 16 * 1024;
+    const qsizetype cut =
+        text.size() > 2 * kFirstPart ? text.indexOf(QLatin1Char('\n'), kFirstPart) : -1;
+    if (cut < 0) {
+        plainTextEdit_->setPlainText(text);
+        return;
+    }
+    plainTextEdit_->setPlainText(text.left(cut));
+    fillText_ = std::move(text);
+    filled_ = cut;
+    filling_ = true;
+    plainTextEdit_->setReadOnly(true);
+    // The slices are no edits of the user's: nothing to undo.
+    plainTextEdit_->setUndoRedoEnabled(false);
+    QTimer::singleShot(0, this, &TextBoxBinding::AppendNextSlice);
+}
+
+void TextBoxBinding::AppendNextSlice() {
+    if (!filling_) {
+        return;
+    }
+    constexpr qsizetype kSlice = 64 * 1024;
+    const bool previous = applying_;
+    applying_ = true;
+    qsizetype end = fillText_.indexOf(QLatin1Char('\n'), filled_ + kSlice);
+    end = end < 0 ? fillText_.size() : end;
+    // A cursor of its own: the user's cursor and the scroll position stay where they are.
+    QTextCursor cursor(plainTextEdit_->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(fillText_.sliced(filled_, end - filled_));
+    filled_ = end;
+    applying_ = previous;
+    if (filled_ < fillText_.size()) {
+        QTimer::singleShot(0, this, &TextBoxBinding::AppendNextSlice);
+        return;
+    }
+    StopFilling();
+}
+
+void TextBoxBinding::StopFilling() {
+    if (!filling_) {
+        return;
+    }
+    filling_ = false;
+    fillText_.clear();
+    filled_ = 0;
+    plainTextEdit_->setUndoRedoEnabled(true);
+    plainTextEdit_->setReadOnly(box_.Locked());
+}
+
 void TextBoxBinding::ApplyStyle() {
     if (plainTextEdit_ != nullptr) {
-        plainTextEdit_->setReadOnly(box_.Locked());
+        plainTextEdit_->setReadOnly(filling_ || box_.Locked());
         const ScrollBars bars = box_.Scrolling();
         const bool vertical = bars == ScrollBars::Vertical || bars == ScrollBars::Both;
         const bool horizontal = bars == ScrollBars::Horizontal || bars == ScrollBars::Both;

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -160,6 +161,40 @@ TEST_F(FormViewControlsTest, AMultiLineBoxKeepsCrLfInTheControlAndShowsLines) {
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->geometry(), ToPixelRect(form.memo.Geometry()));
     EXPECT_TRUE(line->isVisible());
+}
+
+TEST_F(FormViewControlsTest, ALongTextShowsAtOnceAndIsEditableWhenWhole) {
+    auto* memo = WidgetOf<QPlainTextEdit>(view, form.memo);
+    ASSERT_NE(memo, nullptr);
+    std::u16string text;
+    QString shown;
+    for (int i = 0; i < 20000; ++i) {
+        text += u"N" + std::u16string(1, static_cast<char16_t>(u'0' + i % 10)) + u"[U1-1]\r\n";
+        shown += QStringLiteral("N%1[U1-1]\n").arg(i % 10);
+    }
+    form.memo.SetText(text);
+    // The start is there at once; the editor takes no edits until the rest is in.
+    EXPECT_TRUE(memo->toPlainText().startsWith(QStringLiteral("N0[U1-1]\nN1[U1-1]\n")));
+    EXPECT_TRUE(memo->isReadOnly());
+    memo->setFocus();
+    QTest::keyClicks(memo, "X");
+    EXPECT_EQ(form.memo.Text(), text);
+
+    for (int wait = 0; wait < 500 && memo->isReadOnly(); ++wait) {
+        QTest::qWait(2);
+    }
+    EXPECT_FALSE(memo->isReadOnly());
+    EXPECT_EQ(memo->toPlainText(), shown);
+    EXPECT_EQ(memo->textCursor().position(), 0);
+    EXPECT_FALSE(memo->document()->isUndoAvailable());
+    QTest::keyClicks(memo, "X");
+    EXPECT_EQ(form.memo.Text(), u"X" + text);
+
+    // A new text replaces a fill still under way.
+    form.memo.SetText(text);
+    form.memo.SetText(u"A\r\n");
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("A\n"));
+    EXPECT_FALSE(memo->isReadOnly());
 }
 
 TEST_F(FormViewControlsTest, EnterUpAndDownWithModifiersReachTheKeyDownEvent) {
