@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <string>
@@ -25,8 +26,9 @@ namespace {
 
 constexpr int kRepetitions = 7;
 
-// Runs `iconv -f CP932 -t UTF-8 path` with its output thrown away; false when it failed.
-bool RunIconv(const std::string& path) {
+// Runs `iconv -f CP932 -t UTF-8 path` with its output thrown away; its CPU time (user and
+// system, in seconds), or a negative value when it failed.
+double RunIconv(const std::string& path) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
@@ -40,18 +42,31 @@ bool RunIconv(const std::string& path) {
     const int spawned = posix_spawnp(&child, "iconv", &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     int status = 0;
-    return spawned == 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-           WEXITSTATUS(status) == 0;
+    rusage usage{};
+    if (spawned != 0 || ::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0) {
+        return -1.0;
+    }
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+// The whole iconv process; its own CPU time is the counter iconv_cpu_ms (this process's CPU
+// column only counts the waiting).
 void Iconv(benchmark::State& state, std::u16string path) {
     const std::string file = Utf16ToUtf8(path);
+    double cpu = 0.0;
     for (auto _ : state) {
-        if (!RunIconv(file)) {
+        const double used = RunIconv(file);
+        if (used < 0.0) {
             state.SkipWithError("iconv failed");
             return;
         }
+        cpu += used;
     }
+    state.counters["iconv_cpu_ms"] = 1e3 * cpu / static_cast<double>(state.iterations());
 }
 
 void Open(benchmark::State& state, BoardSize size) {

@@ -58,8 +58,8 @@ def main(path):
             ratio = f"{x / l:.1f}" if l > 0.5 else "(<0.5 ms)"
         print(f"| {command} | " + " | ".join(out) + f" | {ratio} |")
     print()
-    print("| file step | board | CPU ms | wall ms | iconv wall ms | ratio (wall) |")
-    print("|---|---|---|---|---|---|")
+    print("| file step | board | CPU ms | wall ms | iconv CPU ms | iconv wall ms | ratio CPU | ratio wall |")
+    print("|---|---|---|---|---|---|---|---|")
     pairs = [("open_KVR", "iconv_KVR"), ("import_NET", "iconv_NET"), ("save_KVR", "iconv_KVR"),
              ("save_KVR_japanese", "iconv_KVR_japanese"), ("export_NET", "iconv_NET")]
     for board in ("L", "XL"):
@@ -68,9 +68,11 @@ def main(path):
             r = found.get(f"file/{reference}/{board}")
             if not b or not r:
                 continue
-            ratio = ms(b, "real_time") / ms(r, "real_time")
+            iconv_cpu = r.get("iconv_cpu_ms")
+            cpu_ratio = f"{ms(b, 'cpu_time') / iconv_cpu:.2f}" if iconv_cpu else ""
             print(f"| {step} | {board} | {fmt(ms(b, 'cpu_time'))} | {fmt(ms(b, 'real_time'))} | "
-                  f"{fmt(ms(r, 'real_time'))} | {ratio:.2f} |")
+                  f"{fmt(iconv_cpu)} | {fmt(ms(r, 'real_time'))} | {cpu_ratio} | "
+                  f"{ms(b, 'real_time') / ms(r, 'real_time'):.2f} |")
     print()
     for name, b in found.items():
         if name.startswith("process/"):
