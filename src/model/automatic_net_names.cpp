@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "model/document_edits.h"
+
 #include "model/numeric_text.h"
 #include "model/serial_names.h"
 
@@ -33,9 +35,10 @@ std::u16string NumberedNetName(int64_t number) {
 }
 
 void MarkAutomaticNetNames(Document& document) {
-    for (Net& net : document.Nets) {
+    for (int32_t position = 1; position <= document.NetCount(); ++position) {
+        const Net& net = document.NetAt(position);
         if (net.Name.find(u'-') != std::u16string::npos) {
-            net.AutoNamed = true;
+            ReplaceNet(document, position, Net{net.Name, true});
         }
     }
 }
@@ -59,7 +62,8 @@ void NumberAutomaticNetNames(Document& document) {
     // pins in one pass gives what renaming the nets one after another would.
     std::unordered_map<std::u16string, std::u16string> renamed;
     int64_t number = FirstFreeNetNumber(document.Nets);
-    for (Net& net : document.Nets) {
+    for (int32_t position = 1; position <= document.NetCount(); ++position) {
+        const Net& net = document.NetAt(position);
         if (!net.AutoNamed) {
             continue;
         }
@@ -75,8 +79,7 @@ void NumberAutomaticNetNames(Document& document) {
         taken.erase(net.Name);
         taken.insert(name);
         renamed.emplace(net.Name, name);
-        net.Name = std::move(name);
-        net.AutoNamed = false;
+        ReplaceNet(document, position, Net{std::move(name), false});
         if (number == std::numeric_limits<int64_t>::max()) {
             break;
         }
@@ -85,13 +88,14 @@ void NumberAutomaticNetNames(Document& document) {
     if (renamed.empty()) {
         return;
     }
-    for (Chip& chip : document.Chips) {
-        for (ChipPin& pin : chip.Pins) {
-            if (pin.NetName.empty()) {
+    for (int32_t chip = 1; chip <= document.ChipCount(); ++chip) {
+        const std::vector<ChipPin>& pins = document.ChipAt(chip).Pins;
+        for (size_t pin = 0; pin < pins.size(); ++pin) {
+            if (pins[pin].NetName.empty()) {
                 continue;
             }
-            if (const auto found = renamed.find(pin.NetName); found != renamed.end()) {
-                pin.NetName = found->second;
+            if (const auto found = renamed.find(pins[pin].NetName); found != renamed.end()) {
+                SetPinNet(document, {chip, static_cast<int32_t>(pin + 1)}, found->second);
             }
         }
     }

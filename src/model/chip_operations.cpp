@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "model/document_edits.h"
 #include "model/row_format.h"
 #include "model/serial_names.h"
 
@@ -128,12 +129,21 @@ AddChipResult AddChip(Document& document, std::u16string_view name, int16_t pinC
         std::vector<Chip> fresh = FreshChips(names, pinCount);
         document.Chips.reserve(document.Chips.size() - replaced + fresh.size());
 
-        std::erase_if(document.Chips,
-                      [&newNames](const Chip& chip) { return newNames.count(chip.Name) != 0; });
+        // Runs of replaced chips, from the end so the positions still to visit stay put.
+        for (int32_t end = document.ChipCount(); end >= 1 && replaced > 0;) {
+            if (newNames.count(document.ChipAt(end).Name) == 0) {
+                --end;
+                continue;
+            }
+            int32_t start = end;
+            while (start > 1 && newNames.count(document.ChipAt(start - 1).Name) != 0) {
+                --start;
+            }
+            RemoveChips(document, start, end - start + 1);
+            end = start - 1;
+        }
         const size_t blockAt = insertAt - replacedBeforeInsertion;
-        document.Chips.insert(document.Chips.begin() + static_cast<std::ptrdiff_t>(blockAt),
-                              std::make_move_iterator(fresh.begin()),
-                              std::make_move_iterator(fresh.end()));
+        InsertChips(document, static_cast<int32_t>(blockAt + 1), std::move(fresh));
         return {code, static_cast<int16_t>(blockAt + 1)};
     } catch (const std::bad_alloc&) {
         return {AddChipCode::Failed, 0};
@@ -159,8 +169,7 @@ DeleteChipResult DeleteChip(Document& document, const EntryRef& chip, int16_t co
     if (count < 1) {
         return {DeleteChipCode::BadCount, 0};
     }
-    const auto first = document.Chips.begin() + (position - 1);
-    document.Chips.erase(first, first + count);
+    RemoveChips(document, position, count);
     return {DeleteChipCode::Deleted, count};
 }
 

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/journal_link.h"
+
 namespace kavrel {
 
 // Both tables hold at most this many entries. The limit is checked, never allocated.
@@ -43,6 +45,8 @@ struct Net {
 struct Document {
     std::vector<Chip> Chips;
     std::vector<Net> Nets;
+    // Where the edit primitives record their changes while a step runs (undo); not a value.
+    JournalLink Journal{};
 
     int32_t ChipCount() const { return static_cast<int32_t>(Chips.size()); }
     int32_t NetCount() const { return static_cast<int32_t>(Nets.size()); }

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "model/document_edits.h"
+
 namespace kavrel {
 
 void ReplaceDocument(Document& document, Document replacement) {
@@ -9,13 +11,13 @@ void ReplaceDocument(Document& document, Document replacement) {
 }
 
 void ClearChipSelections(Document& document) {
-    for (Chip& chip : document.Chips) {
-        chip.Selected = false;
+    for (int32_t position = 1; position <= document.ChipCount(); ++position) {
+        SetChipSelection(document, position, false);
     }
 }
 
 void SetChipSelected(Document& document, int32_t chipPosition, bool selected) {
-    document.ChipAt(chipPosition).Selected = selected;
+    SetChipSelection(document, chipPosition, selected);
 }
 
 }  // namespace kavrel

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include "model/document_edits.h"
 
 namespace kavrel {
 
@@ -15,10 +18,11 @@ bool NameTaken(const Document& document, std::u16string_view name) {
 // Moves every pin on net `oldName` to `newName` (empty: unconnected).
 void ReplacePinNetNames(Document& document, std::u16string_view oldName,
                         std::u16string_view newName) {
-    for (Chip& chip : document.Chips) {
-        for (ChipPin& pin : chip.Pins) {
-            if (pin.NetName == oldName) {
-                pin.NetName = newName;
+    for (int32_t chip = 1; chip <= document.ChipCount(); ++chip) {
+        const std::vector<ChipPin>& pins = document.ChipAt(chip).Pins;
+        for (size_t pin = 0; pin < pins.size(); ++pin) {
+            if (pins[pin].NetName == oldName) {
+                SetPinNet(document, {chip, static_cast<int32_t>(pin + 1)}, newName);
             }
         }
     }
@@ -59,8 +63,7 @@ AddNetResult AddNet(Document& document, std::u16string_view name, bool keepSorte
             insertAt = i;
         }
     }
-    document.Nets.insert(document.Nets.begin() + static_cast<std::ptrdiff_t>(insertAt),
-                         Net{std::u16string(name), autoNamed});
+    InsertNet(document, static_cast<int32_t>(insertAt + 1), Net{std::u16string(name), autoNamed});
     return {AddNetCode::Added, static_cast<int32_t>(insertAt + 1)};
 }
 
@@ -88,17 +91,13 @@ RenameNetResult RenameNet(Document& document, const EntryRef& net, std::u16strin
     int32_t to = from;
     if (keepSorted) {
         to = SortedPosition(document, from, newName, newName > oldName ? 1 : -1);
-        const auto fromIt = document.Nets.begin() + (from - 1);
-        const auto toIt = document.Nets.begin() + (to - 1);
-        if (to > from) {
-            std::rotate(fromIt, fromIt + 1, toIt + 1);
-        } else if (to < from) {
-            std::rotate(toIt, fromIt, fromIt + 1);
-        }
     }
-    Net& renamed = document.NetAt(to);
-    renamed.Name = newName;
-    renamed.AutoNamed = false;
+    if (to != from) {
+        RemoveNet(document, from);
+        InsertNet(document, to, Net{std::u16string(newName), false});
+    } else {
+        ReplaceNet(document, to, Net{std::u16string(newName), false});
+    }
     ReplacePinNetNames(document, oldName, newName);
     return {RenameNetCode::Renamed, to};
 }
@@ -112,7 +111,7 @@ DeleteNetCode DeleteNet(Document& document, const EntryRef& net) {
         return DeleteNetCode::OutsideTable;
     }
     ReplacePinNetNames(document, document.NetAt(resolved.Position).Name, {});
-    document.Nets.erase(document.Nets.begin() + (resolved.Position - 1));
+    RemoveNet(document, resolved.Position);
     return DeleteNetCode::Deleted;
 }
 
@@ -120,9 +119,9 @@ ClearConnectionsCode ClearConnections(Document& document, ClearScope scope,
                                       const EntryRef& target) {
     switch (scope) {
         case ClearScope::All:
-            for (Chip& chip : document.Chips) {
-                for (ChipPin& pin : chip.Pins) {
-                    pin.NetName.clear();
+            for (int32_t chip = 1; chip <= document.ChipCount(); ++chip) {
+                for (int32_t pin = 1; pin <= document.ChipAt(chip).PinCount(); ++pin) {
+                    SetPinNet(document, {chip, pin}, {});
                 }
             }
             return ClearConnectionsCode::AllCleared;
@@ -141,8 +140,8 @@ ClearConnectionsCode ClearConnections(Document& document, ClearScope scope,
         return ClearConnectionsCode::UnknownName;
     }
     if (scope == ClearScope::Chip) {
-        for (ChipPin& pin : document.ChipAt(resolved.Position).Pins) {
-            pin.NetName.clear();
+        for (int32_t pin = 1; pin <= document.ChipAt(resolved.Position).PinCount(); ++pin) {
+            SetPinNet(document, {resolved.Position, pin}, {});
         }
         return ClearConnectionsCode::ChipCleared;
     }
@@ -154,7 +153,14 @@ ClearConnectionsCode ClearConnections(Document& document, ClearScope scope,
 void SortNets(Document& document) {
     // Names are unique, so any correct sort gives the one result; a stable sort keeps even
     // duplicate names (possible only in hand-edited files) in a fixed order.
-    std::stable_sort(document.Nets.begin(), document.Nets.end(), [](const Net& a, const Net& b) {
+    std::vector<int32_t> order(document.Nets.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        order[i] = static_cast<int32_t>(i);
+    }
+    const std::vector<Net>& nets = document.Nets;
+    std::stable_sort(order.begin(), order.end(), [&nets](int32_t left, int32_t right) {
+        const Net& a = nets[static_cast<size_t>(left)];
+        const Net& b = nets[static_cast<size_t>(right)];
         const bool aLast = a.Name == kNoConnectionNet;
         const bool bLast = b.Name == kNoConnectionNet;
         if (aLast != bLast) {
@@ -162,17 +168,20 @@ void SortNets(Document& document) {
         }
         return a.Name < b.Name;
     });
+    ReorderNets(document, order);
 }
 
 void SwapNets(Document& document, int32_t a, int32_t b) {
-    std::swap(document.NetAt(a), document.NetAt(b));
+    Net first = document.NetAt(a);
+    ReplaceNet(document, a, document.NetAt(b));
+    ReplaceNet(document, b, std::move(first));
 }
 
 int32_t AppendNoConnectionNet(Document& document) {
     if (document.NetCount() >= kTableCapacity) {
         return 0;
     }
-    document.Nets.push_back(Net{std::u16string(kNoConnectionNet), false});
+    InsertNet(document, document.NetCount() + 1, Net{std::u16string(kNoConnectionNet), false});
     return document.NetCount();
 }
 

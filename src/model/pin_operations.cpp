@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "model/document_edits.h"
 #include "model/numeric_text.h"
 #include "model/row_format.h"
 
@@ -25,24 +26,22 @@ bool IsPinPosition(const Chip& chip, int32_t pinPosition) {
     return pinPosition >= 1 && pinPosition <= chip.PinCount();
 }
 
-ChipPin* MutablePinAt(Document& document, PinAddress pin) {
-    return const_cast<ChipPin*>(PinAt(document, pin));
-}
-
-ConnectPinCode Connect(ChipPin& pin, const std::u16string& netName) {
-    if (pin.NetName == netName) {
+ConnectPinCode Connect(Document& document, PinAddress pin, int32_t netPosition) {
+    const std::u16string& netName = document.NetAt(netPosition).Name;
+    const std::u16string& current = PinAt(document, pin)->NetName;
+    if (current == netName) {
         return ConnectPinCode::AlreadyOnNet;
     }
-    const bool wasUnconnected = pin.NetName.empty();
-    pin.NetName = netName;
+    const bool wasUnconnected = current.empty();
+    SetPinNet(document, pin, netName);
     return wasUnconnected ? ConnectPinCode::Connected : ConnectPinCode::Moved;
 }
 
-DisconnectPinCode Disconnect(ChipPin& pin) {
-    if (pin.NetName.empty()) {
+DisconnectPinCode Disconnect(Document& document, PinAddress pin) {
+    if (PinAt(document, pin)->NetName.empty()) {
         return DisconnectPinCode::AlreadyUnconnected;
     }
-    pin.NetName.clear();
+    SetPinNet(document, pin, {});
     return DisconnectPinCode::Released;
 }
 
@@ -80,13 +79,11 @@ ConnectPinCode ConnectPin(Document& document, const EntryRef& net, const EntryRe
     if (resolvedChip.Outcome == EntryLookup::kNameNotFound) {
         return ConnectPinCode::UnknownChip;
     }
-    Chip& target = document.ChipAt(resolvedChip.Position);
-    const int32_t pinPosition = FindPin(target, pinName);
+    const int32_t pinPosition = FindPin(document.ChipAt(resolvedChip.Position), pinName);
     if (pinPosition == 0) {
         return ConnectPinCode::NoSuchPin;
     }
-    return Connect(target.Pins[static_cast<size_t>(pinPosition - 1)],
-                   document.NetAt(resolvedNet.Position).Name);
+    return Connect(document, {resolvedChip.Position, pinPosition}, resolvedNet.Position);
 }
 
 ConnectPinCode ConnectPinAt(Document& document, int32_t netPosition, PinAddress pin) {
@@ -96,11 +93,10 @@ ConnectPinCode ConnectPinAt(Document& document, int32_t netPosition, PinAddress 
     if (pin.chip < 1 || pin.chip > document.ChipCount()) {
         return ConnectPinCode::ChipOutsideTable;
     }
-    ChipPin* target = MutablePinAt(document, pin);
-    if (target == nullptr) {
+    if (PinAt(document, pin) == nullptr) {
         return ConnectPinCode::NoSuchPin;
     }
-    return Connect(*target, document.NetAt(netPosition).Name);
+    return Connect(document, pin, netPosition);
 }
 
 DisconnectPinCode DisconnectPin(Document& document, const EntryRef& chip,
@@ -112,34 +108,33 @@ DisconnectPinCode DisconnectPin(Document& document, const EntryRef& chip,
     if (resolved.Outcome == EntryLookup::kOutsideTable) {
         return DisconnectPinCode::ChipOutsideTable;
     }
-    Chip& target = document.ChipAt(resolved.Position);
-    const int32_t pinPosition = FindPin(target, pinName);
+    const int32_t pinPosition = FindPin(document.ChipAt(resolved.Position), pinName);
     if (pinPosition == 0) {
         return DisconnectPinCode::NoSuchPin;
     }
-    return Disconnect(target.Pins[static_cast<size_t>(pinPosition - 1)]);
+    return Disconnect(document, {resolved.Position, pinPosition});
 }
 
 DisconnectPinCode DisconnectPinAt(Document& document, PinAddress pin) {
     if (pin.chip < 1 || pin.chip > document.ChipCount()) {
         return DisconnectPinCode::ChipOutsideTable;
     }
-    ChipPin* target = MutablePinAt(document, pin);
-    if (target == nullptr) {
+    if (PinAt(document, pin) == nullptr) {
         return DisconnectPinCode::NoSuchPin;
     }
-    return Disconnect(*target);
+    return Disconnect(document, pin);
 }
 
 AddPinCode AddPin(Document& document, int32_t chipPosition) {
     if (chipPosition < 1 || chipPosition > document.ChipCount()) {
         return AddPinCode::NoSuchChip;
     }
-    Chip& chip = document.ChipAt(chipPosition);
+    const Chip& chip = document.ChipAt(chipPosition);
     if (chip.PinCount() >= kMostPinsOnChip) {
         return AddPinCode::ChipFull;
     }
-    chip.Pins.push_back({DecimalText(FreePinNumber(chip)), {}});
+    InsertPin(document, {chipPosition, chip.PinCount() + 1},
+              ChipPin{DecimalText(FreePinNumber(chip)), {}});
     return AddPinCode::Added;
 }
 
@@ -148,20 +143,17 @@ void RemovePins(Document& document, std::vector<PinAddress> pins) {
     std::sort(pins.begin(), pins.end(), std::greater<>());
     pins.erase(std::unique(pins.begin(), pins.end()), pins.end());
     for (const PinAddress& address : pins) {
-        if (PinAt(document, address) == nullptr) {
-            continue;
+        if (PinAt(document, address) != nullptr) {
+            RemovePin(document, address);
         }
-        std::vector<ChipPin>& chipPins = document.ChipAt(address.chip).Pins;
-        chipPins.erase(chipPins.begin() + (address.pin - 1));
     }
 }
 
 bool RenamePin(Document& document, PinAddress pin, std::u16string_view newName) {
-    ChipPin* target = MutablePinAt(document, pin);
-    if (target == nullptr) {
+    if (PinAt(document, pin) == nullptr) {
         return false;
     }
-    target->Name = newName;
+    SetPinName(document, pin, newName);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -245,6 +246,11 @@ QAction* FormView::CreateMenuAction(MenuItem& item, QMenu& qmenu) {
     QAction* action =
         item.IsSeparator() ? qmenu.addSeparator() : qmenu.addAction(DisplayText(item.Caption()));
     actions_[&item] = action;
+    QList<QKeySequence> shortcuts;
+    for (const std::u16string& shortcut : item.Shortcuts()) {
+        shortcuts.append(QKeySequence(ToQString(shortcut), QKeySequence::PortableText));
+    }
+    action->setShortcuts(shortcuts);
     connect(action, &QAction::triggered, this, [item = &item] { item->UserChoose(); });
     return action;
 }

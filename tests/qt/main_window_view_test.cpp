@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFontInfo>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -159,11 +160,18 @@ TEST_F(MainWindowViewTest, EnterInTheNetNameBoxAddsTheNet) {
     EXPECT_EQ(ShownRows(view, form.lstNet), RowTexts(form.lstNet));
 }
 
-TEST_F(MainWindowViewTest, TheMenuBarCarriesTheFileAndHelpMenus) {
+TEST_F(MainWindowViewTest, TheMenuBarCarriesTheFileEditAndHelpMenus) {
     QMenuBar* bar = static_cast<QMainWindow*>(view.Window())->menuBar();
-    ASSERT_EQ(bar->actions().size(), 2);
+    ASSERT_EQ(bar->actions().size(), 3);
     EXPECT_EQ(bar->actions().at(0)->text(), QStringLiteral("ファイル(&F)"));
-    EXPECT_EQ(bar->actions().at(1)->text(), QStringLiteral("ヘルプ(&H)"));
+    EXPECT_EQ(bar->actions().at(1)->text(), QStringLiteral("編集(&E)"));
+    EXPECT_EQ(bar->actions().at(2)->text(), QStringLiteral("ヘルプ(&H)"));
+    const QAction* undo = view.actionFor(form.mnEditUndo);
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_EQ(undo->shortcuts(), (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Z"))}));
+    EXPECT_EQ(view.actionFor(form.mnEditRedo)->shortcuts(),
+              (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Y")),
+                                   QKeySequence(QStringLiteral("Ctrl+Shift+Z"))}));
     EXPECT_TRUE(view.actionFor(form.mnFileBar1)->isSeparator());
     EXPECT_TRUE(view.actionFor(form.mnFileBar1)->text().isEmpty());
     EXPECT_EQ(view.actionFor(form.mnFileSaveAs)->text(), QStringLiteral("名前をつけて保存(&A)..."));

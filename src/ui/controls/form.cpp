@@ -142,6 +142,9 @@ void Form::Close() {
     if (!loaded_) {
         return;
     }
+    if (onQueryUnload && !onQueryUnload()) {
+        return;
+    }
     loaded_ = false;
     Run(onUnload);
     if (shown_) {

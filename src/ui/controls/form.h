@@ -22,7 +22,8 @@ class MenuItem;
 //   Load()  runs onLoad once (Form_Load);
 //   Show()  loads if needed, opens the window, runs onResize, gives the focus to the first tab
 //           stop that can take input when nothing has it yet;
-//   Close() runs onUnload (Form_Unload) and closes the window. The owner may Show() it again or
+//   Close() asks onQueryUnload first (false keeps the window open: nothing else happens), then
+//           runs onUnload (Form_Unload) and closes the window. The owner may Show() it again or
 //           destroy it, but never destroys a form from inside one of its own events.
 // Observers (the view) learn of every change of the form and its controls.
 class Form {
@@ -108,6 +109,7 @@ class Form {
     bool IsShown() const { return shown_; }
 
     std::function<void()> onLoad;
+    std::function<bool()> onQueryUnload;
     std::function<void()> onUnload;
     std::function<void()> onResize;
 

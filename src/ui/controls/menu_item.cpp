@@ -32,6 +32,10 @@ char16_t MenuItem::AccessKey() const {
     return 0;
 }
 
+void MenuItem::SetShortcuts(std::vector<std::u16string> shortcuts) {
+    shortcuts_ = std::move(shortcuts);
+}
+
 void MenuItem::UserChoose() {
     for (const MenuItem* item = this; item != nullptr; item = item->parent_) {
         if (!item->Visible() || !item->Enabled()) {

@@ -10,7 +10,8 @@ namespace kavrel {
 
 // An item of a form's menu bar: a top-level menu (Form::AddMenu) or an item inside one
 // (AddItem). The caption marks its access key with "&" ("ファイル(&F)"); the caption "-" makes a
-// separator. Menu items have no shortcut keys and no geometry.
+// separator. An item may have shortcut keys ("Ctrl+Z"), which the window passes to it. Menu items
+// have no geometry.
 class MenuItem : public Control {
   public:
     MenuItem(Form& form, std::u16string name, int16_t index);
@@ -24,6 +25,10 @@ class MenuItem : public Control {
     // The character after the first single "&" of the caption; 0 when there is none.
     char16_t AccessKey() const;
 
+    // Shortcut keys in the portable form "Ctrl+Shift+Z", the first the one the menu shows.
+    const std::vector<std::u16string>& Shortcuts() const { return shortcuts_; }
+    void SetShortcuts(std::vector<std::u16string> shortcuts);
+
     // The user chooses the item: runs onClick.
     void UserChoose();
 
@@ -31,6 +36,7 @@ class MenuItem : public Control {
 
   private:
     std::vector<MenuItem*> items_;
+    std::vector<std::u16string> shortcuts_;
     MenuItem* parent_ = nullptr;
 };
 

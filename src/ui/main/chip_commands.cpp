@@ -70,6 +70,7 @@ void FormMain::cmdChipAdd_Click(int16_t Index) {
             SetChipSelected(document_, position, lstChip.IsSelected(row));
         }
     }
+    CommandScope command(*this, u"部品の追加");
 
     const std::optional<AddChipResult> added = AddChipFromInput(Index);
     if (!added) {
@@ -140,6 +141,7 @@ std::optional<AddChipResult> FormMain::AddChipFromInput(int16_t Index) {
 }
 
 void FormMain::cmdChipDelete_Click() {
+    CommandScope command(*this, u"部品の削除");
     const int32_t row = lstChip.Current();
     if (row <= 0 || row >= lstChip.RowCount()) {
         return;
@@ -188,6 +190,7 @@ void FormMain::cmdChipDelete_Click() {
 }
 
 void FormMain::cmdAddPinToChip_Click() {
+    CommandScope command(*this, u"ピンの追加");
     const int32_t position = FindChipByName(document_, txtChip(0).Text());
     if (position == 0) {
         platform_.MessageBox(u"指定の部品は存在しません");
@@ -201,6 +204,7 @@ void FormMain::cmdAddPinToChip_Click() {
 }
 
 void FormMain::cmdDelPinFromChip_Click() {
+    CommandScope command(*this, u"ピンの削除");
     if (platform_.MessageBox(u"選択したピンを本当に削除しますか？", u"指定ピンの削除",
                              MessageButtons::YesNo, MessageResult::No) != MessageResult::Yes) {
         return;
@@ -216,6 +220,7 @@ void FormMain::cmdDelPinFromChip_Click() {
 }
 
 void FormMain::cmdPinRename_Click() {
+    CommandScope command(*this, u"ピン名の変更");
     const int32_t row = lstChipPin.Current();
     if (row < 0 || row >= lstChipPin.RowCount()) {
         platform_.MessageBox(u"ピン選択が無効です");

@@ -47,6 +47,21 @@ bool FormMain::AskSaveBeforeReplace() {
     return true;
 }
 
+bool FormMain::Form_QueryUnload() {
+    if (!history_.IsChanged()) {
+        return true;
+    }
+    switch (platform_.MessageBox(std::u16string(kSaveQuestion), u"Kavrel",
+                                 MessageButtons::YesNoCancel, MessageResult::Yes)) {
+        case MessageResult::Yes:
+            return SaveDocument(false) == SaveOutcome::Saved;
+        case MessageResult::No:
+            return true;
+        default:
+            return false;
+    }
+}
+
 std::optional<std::u16string> FormMain::ShowSharedFileDialog(FileDialogRequest request) {
     // The shared dialog keeps the name it was given, and after a choice the name chosen.
     SharedDialogFileName = request.initialName;
@@ -84,6 +99,7 @@ void FormMain::NewData() {
     ShowEmptyDocument();
     ProjectFileName.clear();
     ShowUnconnectedPinCount();
+    StartHistory();
 }
 
 FormMain::SaveOutcome FormMain::SaveDocument(bool saveAs) {
@@ -106,6 +122,7 @@ FormMain::SaveOutcome FormMain::SaveDocument(bool saveAs) {
         return SaveOutcome::Failed;
     }
     ProjectFileName = std::move(path);
+    history_.MarkSaved();
     return SaveOutcome::Saved;
 }
 
@@ -144,6 +161,7 @@ void FormMain::OpenProjectFile() {
     ReplaceDocument(document_, std::move(read).value());
     ProjectFileName = std::move(*chosen);
     ShowReplacedDocument();
+    StartHistory();
 }
 
 void FormMain::ImportNetlist() {
@@ -162,6 +180,7 @@ void FormMain::ImportNetlist() {
                 SortNets(document_);
             }
             ShowReplacedDocument();
+            StartHistory();
         } else {
             failure = std::move(read.error());
         }

@@ -8,9 +8,9 @@
 #include "model/automatic_net_names.h"
 #include "model/net_pin_count.h"
 #include "model/unicode.h"
-#include "ui/text_view/form_text.h"
 #include "ui/about/frm_about.h"
 #include "ui/main/form_main.h"
+#include "ui/text_view/form_text.h"
 
 namespace kavrel {
 
@@ -32,6 +32,7 @@ void FormMain::mnFileExport_Click() {
             platform_.MessageBox(u"自動作成したネット名を変更しますか？",
                                  u"自動作成されたネット名があります", MessageButtons::YesNo);
         if (answer == MessageResult::Yes) {
+            CommandScope command(*this, u"ネット名の自動変更");
             NumberAutomaticNetNames(document_);
             // The lists show the new names: the net list (sorted again when sorting is on) and
             // the pins of the selected chips.

@@ -79,6 +79,9 @@ FormMain::FormMain(Document& document, PlatformServices& platform)
       mnFileExport(mnFile.AddItem(u"mnFileExport", u"ネットリストを出力")),
       mnFileBar1(mnFile.AddItem(u"mnFileBar1", u"-")),
       mnFileExit(mnFile.AddItem(u"mnFileExit", u"終了(&X)")),
+      mnEdit(AddMenu(u"mnEdit", u"編集(&E)")),
+      mnEditUndo(mnEdit.AddItem(u"mnEditUndo", u"元に戻す(&U)")),
+      mnEditRedo(mnEdit.AddItem(u"mnEditRedo", u"やり直し(&R)")),
       mnHelp(AddMenu(u"mnHelp", u"ヘルプ(&H)")),
       mnHelpIndex(mnHelp.AddItem(u"mnHelpIndex", u"操作説明(&I)")),
       mnHelpBar0(mnHelp.AddItem(u"mnHelpBar0", u"-")),
@@ -169,6 +172,9 @@ void FormMain::WireEvents() {
     mnFileImport.onClick = [this] { mnFileImport_Click(); };
     mnFileExport.onClick = [this] { mnFileExport_Click(); };
     mnFileExit.onClick = [this] { mnFileExit_Click(); };
+    mnEditUndo.onClick = [this] { mnEditUndo_Click(); };
+    mnEditRedo.onClick = [this] { mnEditRedo_Click(); };
+    onQueryUnload = [this] { return Form_QueryUnload(); };
     mnHelpIndex.onClick = [this] { mnHelpIndex_Click(); };
     mnHelpVersion.onClick = [this] { mnHelpVersion_Click(); };
 }

@@ -10,6 +10,7 @@
 #include "model/chip_operations.h"
 #include "model/document.h"
 #include "ui/controls/all_controls.h"
+#include "ui/main/edit_history.h"
 
 namespace kavrel {
 
@@ -114,6 +115,9 @@ class FormMain : public Form {
     MenuItem& mnFileExport;
     MenuItem& mnFileBar1;
     MenuItem& mnFileExit;
+    MenuItem& mnEdit;
+    MenuItem& mnEditUndo;  // "元に戻す(&U)" with the name of the step, Ctrl+Z
+    MenuItem& mnEditRedo;  // "やり直し(&R)" with the name of the step, Ctrl+Y, Ctrl+Shift+Z
     MenuItem& mnHelp;
     MenuItem& mnHelpIndex;
     MenuItem& mnHelpBar0;
@@ -138,8 +142,17 @@ class FormMain : public Form {
 
     // ===== form_main.cpp: start-up and shut-down =====
     void Form_Load();
+    // Asked before the window closes in any way: with unsaved changes, the save question. False
+    // keeps the window open.
+    bool Form_QueryUnload();
     void Form_Unload();
     void mnFileExit_Click();
+
+    // ===== edit_commands.cpp: undo and redo =====
+    void mnEditUndo_Click();
+    void mnEditRedo_Click();
+    // The document has changes that were not saved.
+    bool IsDocumentChanged() const { return history_.IsChanged(); }
 
     // ===== chip_list.cpp: chip list, chip-pin list, jump buttons, view options =====
     void RefreshChipList();
@@ -204,6 +217,23 @@ class FormMain : public Form {
     void mnHelpVersion_Click();
 
   private:
+    // One command that may change the document. While the outermost one is open the document
+    // records its changes; when it ends, a command that changed something becomes one undo step
+    // named `name`, and every row of every list and the free-pin count are brought up to date.
+    // Nested scopes (a command running another) belong to the outermost.
+    class CommandScope {
+      public:
+        CommandScope(FormMain& form, std::u16string_view name);
+        ~CommandScope();
+        CommandScope(const CommandScope&) = delete;
+        CommandScope& operator=(const CommandScope&) = delete;
+
+      private:
+        FormMain& form_;
+        bool outermost_;
+        EditStep step_;
+    };
+
     // ----- form_main.cpp / form_main_layout.cpp -----
     void LayOutControls();
     void ArrangeTabOrder();
@@ -260,6 +290,21 @@ class FormMain : public Form {
     void ShowEmptyDocument();
 
     // ----- export_help.cpp -----
+
+    // ----- edit_commands.cpp -----
+    ListsState CaptureListsState() const;
+    // Rebuilds every list for the document after an undo or redo and restores `state`.
+    void ShowDocumentWithState(const ListsState& state);
+    // Brings the texts (and the pins the rows carry) of every list up to the document after the
+    // changes in `changes`, keeping which rows exist, are current and selected; rows of pins that
+    // are gone leave the pin lists.
+    void BringListsUpToDate(const ChangeJournal& changes);
+    void UpdateEditMenu();
+    // A fresh history after New, Open and Import.
+    void StartHistory();
+
+    EditHistory history_;
+    bool commandOpen_ = false;
 };
 
 }  // namespace kavrel

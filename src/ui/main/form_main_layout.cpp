@@ -21,6 +21,9 @@ void FormMain::LayOutControls() {
     SetClientSize(13260, 9315);
     SetResizable(false);
 
+    mnEditUndo.SetShortcuts({u"Ctrl+Z"});
+    mnEditRedo.SetShortcuts({u"Ctrl+Y", u"Ctrl+Shift+Z"});
+
     // Lists: the rows are columns of blanks, so they need the fixed-pitch font.
     const FontSpec listFont = FontSpec::JapaneseFixed(9.0);
     Place(lstChip, u"", {120, 480, 2295, 7080});

@@ -13,6 +13,7 @@
 namespace kavrel {
 
 void FormMain::cmdNetAdd_Click() {
+    CommandScope command(*this, u"ネットの追加");
     const std::u16string name = txtNetAdd.Text();
     // A name the netlist text cannot carry is refused like the other refusals: silently.
     if (IsStorableNetName(name)) {
@@ -69,6 +70,7 @@ void FormMain::RestoreTypedNetName() {
 }
 
 void FormMain::cmdRenban_Click() {
+    CommandScope command(*this, u"連番ネットの追加");
     const int32_t row = lstNet.Current();
     if (row < 1 || row > document_.NetCount()) {
         return;
@@ -78,6 +80,7 @@ void FormMain::cmdRenban_Click() {
 }
 
 void FormMain::cmdNetRename_Click() {
+    CommandScope command(*this, u"ネット名の変更");
     const std::u16string newName = txtNetRename.Text();
     if (!IsStorableNetName(newName)) {
         return;
@@ -91,6 +94,7 @@ void FormMain::cmdNetRename_Click() {
 }
 
 void FormMain::cmdNetDelete_Click() {
+    CommandScope command(*this, u"ネットの削除");
     const int32_t row = lstNet.Current();
     if (DeleteNet(document_, EntryRef::Position(row)) != DeleteNetCode::Deleted) {
         return;
@@ -107,6 +111,7 @@ void FormMain::cmdNetDelete_Click() {
 }
 
 void FormMain::cmdNetMove_Click(int16_t Index) {
+    CommandScope command(*this, u"ネットの移動");
     const int32_t step = Index == 0 ? -1 : 1;
     const int32_t row = lstNet.Current();
     if (row < 1 || row > document_.NetCount()) {
@@ -126,6 +131,7 @@ void FormMain::cmdNetMove_Click(int16_t Index) {
 }
 
 void FormMain::chkNetSort_Click() {
+    CommandScope command(*this, u"ネットの並べ替え");
     if (chkNetSort.Value() == 0) {
         return;
     }

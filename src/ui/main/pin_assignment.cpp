@@ -26,6 +26,7 @@ constexpr std::u16string_view kBadNetName = u"ネット名が不適切です";
 }  // namespace
 
 void FormMain::cmdAddChipToNet_Click(int16_t Index) {
+    CommandScope command(*this, u"ピンの配置");
     // The lowest selected row fixes the target; every selected row is then put on it.
     int32_t target = 0;
     for (int32_t row = lstChipPin.RowCount() - 1; row >= 0; --row) {
@@ -141,6 +142,7 @@ void FormMain::RefreshChipSideAfterAssignment() {
 }
 
 void FormMain::cmdChipDeleteFromNet_Click() {
+    CommandScope command(*this, u"ピンの解放");
     if (lstNetPin.RowCount() == 0) {
         return;
     }
