@@ -155,6 +155,23 @@ void ListBox::RewriteRows(int32_t first, int32_t last,
     Tell(ListChange{ListChangeKind::RowsChanged, first, last});
 }
 
+void ListBox::ClearSelection() {
+    int32_t first = -1;
+    int32_t last = -1;
+    for (int32_t row = 0; row < RowCount(); ++row) {
+        ListRow& content = rows_[static_cast<size_t>(row)];
+        if (content.selected) {
+            content.selected = false;
+            first = first < 0 ? row : first;
+            last = row;
+        }
+    }
+    if (first >= 0) {
+        Tell(ListChange{ListChangeKind::SelectionChanged, first, last});
+    }
+    StoreCurrent(-1);
+}
+
 void ListBox::ReplaceRows(std::vector<ListRow> rows) {
     const ListChange change{ListChangeKind::Reset};
     Announce(change);

@@ -47,9 +47,9 @@ enum class SelectionMode { Single, Multi };
 //     current row. A single-select list keeps "the selected row is the current row": selecting r
 //     makes it current, unselecting the selected row leaves no current row.
 // - Program actions without a click: AddItem, InsertItem, RemoveItem, RemoveRows, Clear,
-//   SetRowText, SetItemData, SetKey, RewriteRows, ReplaceRows. Removing or clearing the current row
-//   leaves no current row; inserting or removing rows above it keeps the same row current (its
-//   index moves).
+//   SetRowText, SetItemData, SetKey, RewriteRows, ClearSelection, ReplaceRows. Removing or clearing
+//   the current row leaves no current row; inserting or removing rows above it keeps the same row
+//   current (its index moves).
 // - Rows are numbered from 0. A row argument outside the list throws std::out_of_range and
 //   changes nothing (program actions); user actions ignore it.
 //
@@ -91,6 +91,10 @@ class ListBox : public Control {
     // selected flags stay as they are), then sends one RowsChanged for the span.
     void RewriteRows(int32_t first, int32_t last,
                      const std::function<void(int32_t row, ListRow& content)>& rewrite);
+    // Unselects every row and leaves no current row, as a rebuild of the same rows would, in
+    // one change without a click: one SelectionChanged over the rows that were selected, then
+    // CurrentChanged.
+    void ClearSelection();
     // Replaces every row at once (one Reset). No current row afterwards; the rows' selected flags
     // are kept in a multi-select list and cleared in a single-select list.
     void ReplaceRows(std::vector<ListRow> rows);

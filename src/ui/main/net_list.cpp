@@ -1,4 +1,5 @@
 // The net list, the net-pin list and the GND jump.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +17,8 @@ constexpr std::u16string_view kGroundNetName = u"GND";
 }  // namespace
 
 void FormMain::RefreshNetList() {
-    const PinCounts counts(document_);
+    const std::shared_ptr<const PinCounts> shared = CurrentCounts();
+    const PinCounts& counts = *shared;
     std::vector<ListRow> rows;
     rows.reserve(static_cast<size_t>(document_.NetCount()) + 1);
     rows.push_back(ListRow{AllNetsRowText(counts), 0, {}, false});
@@ -24,6 +26,7 @@ void FormMain::RefreshNetList() {
         rows.push_back(NetRow(document_, position, counts));
     }
     lstNet.ReplaceRows(std::move(rows));
+    rebuilt_.nets = RebuildMark();
 }
 
 void FormMain::lstNet_Click() {
@@ -59,6 +62,7 @@ void FormMain::lstNet_Click() {
         }
     }
     lstNetPin.ReplaceRows(std::move(pinRows));
+    rebuilt_.netPins = RebuildMark();
     txtNetName.SetText(netName);
 }
 

@@ -489,6 +489,15 @@ TEST(ListBox, ManyRowsAreRemovedOrRewrittenInOneChange) {
     EXPECT_EQ(list.ItemData(2), 20);
     EXPECT_EQ(list.SelectedRows(), (std::vector<int32_t>{1}));
     EXPECT_EQ(recorder.log, (std::vector<std::string>{"changed 1..2"}));
+
+    recorder.log.clear();
+    list.SetSelected(2, true);
+    list.SetCurrent(2);
+    recorder.log.clear();
+    list.ClearSelection();
+    EXPECT_TRUE(list.SelectedRows().empty());
+    EXPECT_EQ(list.Current(), -1);
+    EXPECT_EQ(recorder.log, (std::vector<std::string>{"selection 1..2", "current 2->-1"}));
     form.RemoveObserver(recorder);
 }
 
