@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "model/net_operations.h"
-#include "model/row_format.h"
+#include "model/text_columns.h"
 
 namespace kavrel::bench {
 

@@ -6,7 +6,7 @@
 #include "model/document.h"
 #include "qt/child_window_host.h"
 #include "qt/form_view.h"
-#include "ui/controls/scripted_platform.h"
+#include "support/scripted_platform.h"
 #include "ui/main/form_main.h"
 
 namespace kavrel::bench {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "model/row_format.h"
 #include "model/serial_names.h"
+#include "model/text_columns.h"
 
 namespace kavrel::bench {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "files/file_error.h"
-#include "model/row_format.h"  // DecimalText, for the messages
+#include "model/text_columns.h"  // DecimalText, for the messages
 
 namespace kavrel {
 

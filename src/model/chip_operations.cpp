@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "model/document_edits.h"
-#include "model/row_format.h"
 #include "model/serial_names.h"
+#include "model/text_columns.h"
 
 namespace kavrel {
 
@@ -129,6 +129,16 @@ AddChipResult AddChip(Document& document, std::u16string_view name, int16_t pinC
         std::vector<Chip> fresh = FreshChips(names, pinCount);
         document.Chips.reserve(document.Chips.size() - replaced + fresh.size());
 
+        const size_t blockAt = insertAt - replacedBeforeInsertion;
+        if (replaced == fresh.size() && blockAt + fresh.size() <= document.Chips.size() &&
+            std::equal(fresh.begin(), fresh.end(), document.Chips.begin() + blockAt,
+                       [](const Chip& a, const Chip& b) {
+                           return a.Name == b.Name && a.Pins == b.Pins;
+                       })) {
+            // The chips would be replaced by their equals: nothing changes.
+            return {code, static_cast<int16_t>(blockAt + 1)};
+        }
+
         // Runs of replaced chips, from the end so the positions still to visit stay put.
         for (int32_t end = document.ChipCount(); end >= 1 && replaced > 0;) {
             if (newNames.count(document.ChipAt(end).Name) == 0) {
@@ -142,7 +152,6 @@ AddChipResult AddChip(Document& document, std::u16string_view name, int16_t pinC
             RemoveChips(document, start, end - start + 1);
             end = start - 1;
         }
-        const size_t blockAt = insertAt - replacedBeforeInsertion;
         InsertChips(document, static_cast<int32_t>(blockAt + 1), std::move(fresh));
         return {code, static_cast<int16_t>(blockAt + 1)};
     } catch (const std::bad_alloc&) {

@@ -6,7 +6,7 @@
 
 #include "model/document_edits.h"
 #include "model/numeric_text.h"
-#include "model/row_format.h"
+#include "model/text_columns.h"
 
 namespace kavrel {
 

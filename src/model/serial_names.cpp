@@ -1,7 +1,7 @@
 #include "model/serial_names.h"
 
 #include "model/numeric_text.h"
-#include "model/row_format.h"
+#include "model/text_columns.h"
 
 namespace kavrel {
 

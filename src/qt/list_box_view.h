@@ -21,7 +21,6 @@ class ListBoxView : public QListView {
   public:
     explicit ListBoxView(ListBox& list, QWidget* parent = nullptr);
 
-    ListBox& List() const { return list_; }
     ListBoxModel& Model() const { return *model_; }
 
     // The list's notifications, passed on by the form's view.

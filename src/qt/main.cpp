@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "kavrel_version.h"
 #include "model/document.h"
 #include "qt/app_translations.h"
 #include "qt/font_resolver.h"
@@ -27,7 +28,8 @@ QString ScreenshotPath(const QStringList& arguments) {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kavrel"));
-    QApplication::setApplicationVersion(QStringLiteral(KAVREL_VERSION));
+    QApplication::setApplicationVersion(QString::fromUtf8(
+        kavrel::kVersionText.data(), static_cast<qsizetype>(kavrel::kVersionText.size())));
     kavrel::InstallJapaneseQtTranslations(app);
     kavrel::UseDesignUserInterfaceFont();
     QApplication::setWindowIcon(kavrel::LoadIcon(QStringLiteral("kavrel")));

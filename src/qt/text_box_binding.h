@@ -28,10 +28,7 @@ class TextBoxBinding : public QObject {
     // Makes the editor as a child of parent.
     TextBoxBinding(TextBox& box, QWidget* parent);
 
-    TextBox& Box() const { return box_; }
     QWidget* Editor() const { return editor_; }
-    QLineEdit* LineEdit() const { return lineEdit_; }
-    QPlainTextEdit* PlainTextEdit() const { return plainTextEdit_; }
     bool NeedsOtherEditor() const { return box_.MultiLine() != (plainTextEdit_ != nullptr); }
 
     // The box's state into the editor.

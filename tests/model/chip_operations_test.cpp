@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "document_fixture.h"
-#include "model/row_format.h"
 #include "model/serial_names.h"
+#include "model/text_columns.h"
 
 namespace kavrel::test {
 namespace {

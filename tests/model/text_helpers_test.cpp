@@ -5,8 +5,8 @@
 
 #include "document_fixture.h"
 #include "model/name_rules.h"
-#include "model/row_format.h"
 #include "model/serial_names.h"
+#include "model/text_columns.h"
 
 namespace kavrel::test {
 namespace {
@@ -50,7 +50,7 @@ TEST(SerialNames, SplitValueAndPadding) {
     EXPECT_EQ(ZeroPadded(0, 0), u"0");
 }
 
-TEST(RowFormat, AlignPadAndCut) {
+TEST(TextColumns, AlignPadAndCut) {
     EXPECT_EQ(RightAligned(0, 5), u"    0");
     EXPECT_EQ(RightAligned(10000, 4), u"10000");
     EXPECT_EQ(RightAligned(-12, 4), u" -12");

@@ -13,7 +13,7 @@
 #include "qt/child_window_host.h"
 #include "qt_test_support.h"
 #include "support/document_builders.h"
-#include "ui/controls/scripted_platform.h"
+#include "support/scripted_platform.h"
 #include "ui/main/form_main.h"
 
 namespace kavrel::test {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "model/document.h"
-#include "model/row_format.h"
+#include "model/text_columns.h"
 
 namespace kavrel::test {
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "model/document.h"
-#include "ui/controls/scripted_platform.h"
+#include "support/scripted_platform.h"
 #include "ui/main/form_main.h"
 
 namespace kavrel::test {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "document_builder.h"
-#include "model/row_format.h"
+#include "model/text_columns.h"
 #include "model/unicode.h"
 
 namespace kavrel::test {

@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "kavrel_version.h"
+
 namespace kavrel {
 
 namespace {
@@ -47,8 +49,8 @@ void FrmAbout::LayOutControls() {
 }
 
 std::u16string FrmAbout::TitleText() {
-    return std::u16string(kApplicationTitle) + u"   Version " + Decimal(KAVREL_VERSION_MAJOR) +
-           u"." + Decimal(KAVREL_VERSION_MINOR) + u"." + Decimal(KAVREL_VERSION_PATCH);
+    return std::u16string(kApplicationTitle) + u"   Version " + Decimal(kVersionMajor) + u"." +
+           Decimal(kVersionMinor) + u"." + Decimal(kVersionPatch);
 }
 
 void FrmAbout::Form_Load() {

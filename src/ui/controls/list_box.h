@@ -62,7 +62,6 @@ class ListBox : public Control {
 
     SelectionMode Selection() const { return mode_; }
     void SetSelectionMode(SelectionMode mode);  // clears the selection and the current row
-    bool IsMultiSelect() const { return mode_ == SelectionMode::Multi; }
 
     // --- reading ---
     int32_t RowCount() const { return static_cast<int32_t>(rows_.size()); }

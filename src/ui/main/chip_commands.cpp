@@ -13,7 +13,7 @@
 #include "model/net_pin_count.h"
 #include "model/numeric_text.h"
 #include "model/pin_operations.h"
-#include "model/row_format.h"
+#include "model/text_columns.h"
 #include "ui/main/form_main.h"
 #include "ui/main/row_lookup.h"
 #include "ui/main/row_texts.h"

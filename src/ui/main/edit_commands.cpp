@@ -15,7 +15,7 @@
 #include "model/entry_reference.h"
 #include "model/net_pin_count.h"
 #include "model/pin_operations.h"
-#include "model/row_format.h"
+#include "model/text_columns.h"
 #include "ui/main/form_main.h"
 #include "ui/main/row_lookup.h"
 #include "ui/main/row_texts.h"
@@ -191,11 +191,7 @@ void FormMain::mnEditUndo_Click() {
         return;
     }
     EditStep& step = history_.StepToUndo();
-    ChangeJournal redo;
-    document_.Journal.Attach(&redo);
-    RevertChanges(document_, step.changes);
-    document_.Journal.Attach(nullptr);
-    step.changes = std::move(redo);
+    ReplayStep(step);
     history_.Undone();
     ShowDocumentWithState(step.before);
     UpdateEditMenu();
@@ -206,14 +202,19 @@ void FormMain::mnEditRedo_Click() {
         return;
     }
     EditStep& step = history_.StepToRedo();
-    ChangeJournal undo;
-    document_.Journal.Attach(&undo);
-    RevertChanges(document_, step.changes);
-    document_.Journal.Attach(nullptr);
-    step.changes = std::move(undo);
+    ReplayStep(step);
     history_.Redone();
     ShowDocumentWithState(step.after);
     UpdateEditMenu();
+}
+
+void FormMain::ReplayStep(EditStep& step) {
+    // Reverting records what the revert did: the changes that take it back again.
+    ChangeJournal reverse;
+    document_.Journal.Attach(&reverse);
+    RevertChanges(document_, step.changes);
+    document_.Journal.Attach(nullptr);
+    step.changes = std::move(reverse);
 }
 
 ListsState FormMain::CaptureListsState() const {

@@ -306,6 +306,8 @@ class FormMain : public Form {
     // ----- export_help.cpp -----
 
     // ----- edit_commands.cpp -----
+    // Takes `step` back, or does it again after an undo.
+    void ReplayStep(EditStep& step);
     ListsState CaptureListsState() const;
     // Rebuilds every list for the document after an undo or redo and restores `state`.
     void ShowDocumentWithState(const ListsState& state);

@@ -4,7 +4,7 @@
 
 #include "model/blank_trim.h"
 #include "model/numeric_text.h"
-#include "model/row_format.h"
+#include "model/text_columns.h"
 #include "ui/main/row_lookup.h"
 
 namespace kavrel {

@@ -127,12 +127,16 @@ void CaseExecution::Key(const ScenarioStep& step) {
 
 void CaseExecution::Close(const ScenarioStep& step) {
     const std::u16string& name = step.args[0];
-    if (!IsChildWindowName(name)) {
-        throw StepFailure("close takes formText or frmAbout, not " + QuotedForReport(name));
+    if (!IsWindowName(name)) {
+        throw StepFailure("close takes formMain, formText or frmAbout, not " +
+                          QuotedForReport(name));
     }
     Form& window = WindowNamed(name);
     if (!window.IsShown()) {
         throw StepFailure(Utf16ToUtf8(name) + " is not open");
+    }
+    if (&window == &program_.formMain() && program_.formMain().IsChildWindowShown()) {
+        throw StepFailure("formMain cannot be closed while a child window is open");
     }
     program_.driver().CloseWindow(window);
 }

@@ -13,7 +13,7 @@ CaseExecution::CaseExecution(ScenarioMode& mode)
     : folders_(), program_(mode, PathText(folders_.Program())) {}
 
 const CaseExecution::HandlerEntry* CaseExecution::FindHandler(std::u16string_view command) {
-    static const std::array<HandlerEntry, 36> kHandlers = {{
+    static const std::array<HandlerEntry, 37> kHandlers = {{
         {u"type", &CaseExecution::Type, true},
         {u"press", &CaseExecution::Press, true},
         {u"click", &CaseExecution::Click, true},
@@ -37,6 +37,7 @@ const CaseExecution::HandlerEntry* CaseExecution::FindHandler(std::u16string_vie
         {u"expect-chosen", &CaseExecution::ExpectChosen, false},
         {u"expect-focus", &CaseExecution::ExpectFocus, false},
         {u"expect-visible", &CaseExecution::ExpectVisible, false},
+        {u"expect-enabled", &CaseExecution::ExpectEnabled, false},
         {u"expect-geometry", &CaseExecution::ExpectGeometry, false},
         {u"expect-window", &CaseExecution::ExpectWindow, false},
         {u"expect-msg", &CaseExecution::ExpectMsg, false},

@@ -66,6 +66,7 @@ class CaseExecution {
     void ExpectChosen(const ScenarioStep& step);
     void ExpectFocus(const ScenarioStep& step);
     void ExpectVisible(const ScenarioStep& step);
+    void ExpectEnabled(const ScenarioStep& step);
     void ExpectGeometry(const ScenarioStep& step);
     void ExpectWindow(const ScenarioStep& step);
 

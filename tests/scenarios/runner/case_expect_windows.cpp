@@ -181,6 +181,16 @@ void CaseExecution::ExpectVisible(const ScenarioStep& step) {
     }
 }
 
+void CaseExecution::ExpectEnabled(const ScenarioStep& step) {
+    Control& control = ControlNamed(step.args[0]);
+    const bool expected = ParseChoice(step.args[1], u"yes", u"no");
+    const bool found = program_.driver().IsEnabled(control);
+    if (found != expected) {
+        throw StepFailure(Name(control) + " enabled: expected " + (expected ? "yes" : "no") +
+                          ", found " + (found ? "yes" : "no"));
+    }
+}
+
 void CaseExecution::ExpectGeometry(const ScenarioStep& step) {
     Control& control = ControlNamed(step.args[0]);
     const Rect expected{static_cast<int32_t>(ParseInteger(step.args[1], "left")),
@@ -205,11 +215,13 @@ void CaseExecution::ExpectGeometry(const ScenarioStep& step) {
 
 void CaseExecution::ExpectWindow(const ScenarioStep& step) {
     const std::u16string& name = step.args[0];
-    if (!IsChildWindowName(name)) {
-        throw StepFailure("expect-window takes formText or frmAbout, not " + QuotedForReport(name));
+    if (!IsWindowName(name)) {
+        throw StepFailure("expect-window takes formMain, formText or frmAbout, not " +
+                          QuotedForReport(name));
     }
     const bool expected = ParseChoice(step.args[1], u"open", u"closed");
-    Form* window = program_.formMain().ChildWindow(name);
+    Form* window =
+        name == kMainWindow ? &program_.formMain() : program_.formMain().ChildWindow(name);
     const bool found = window != nullptr && program_.driver().IsWindowOpen(*window);
     if (found != expected) {
         throw StepFailure(Utf16ToUtf8(name) + ": expected " + (expected ? "open" : "closed") +

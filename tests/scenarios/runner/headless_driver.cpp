@@ -93,6 +93,10 @@ bool HeadlessDriver::HasFocus(Control& control) {
     return active && control.HasFocus();
 }
 
+bool HeadlessDriver::IsEnabled(Control& control) {
+    return control.Enabled();
+}
+
 bool HeadlessDriver::IsVisible(Control& control) {
     if (!control.Visible()) {
         return false;

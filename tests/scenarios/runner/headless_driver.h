@@ -29,6 +29,7 @@ class HeadlessDriver : public ScenarioDriver {
     bool IsChosen(OptionButton& option) override { return option.Value(); }
     bool HasFocus(Control& control) override;
     bool IsVisible(Control& control) override;
+    bool IsEnabled(Control& control) override;
     Rect Geometry(Control& control) override { return control.Geometry(); }
     int32_t GeometryTolerance() const override { return 0; }
     bool IsWindowOpen(Form& window) override { return window.IsShown(); }

@@ -361,6 +361,14 @@ bool QtDriver::IsVisible(Control& control) {
     return widget.isVisibleTo(widget.window());
 }
 
+bool QtDriver::IsEnabled(Control& control) {
+    if (auto* menu = dynamic_cast<MenuItem*>(&control)) {
+        QAction* action = ViewOf(control.Owner()).actionFor(*menu);
+        return action != nullptr && action->isEnabled();
+    }
+    return WidgetOf(control).isEnabled();
+}
+
 Rect QtDriver::Geometry(Control& control) {
     if (control.Kind() == ControlKind::MenuItem) {
         throw StepFailure(Name(control) + " is a menu item and has no place");

@@ -34,6 +34,7 @@ class QtDriver : public ScenarioDriver {
     bool IsChosen(OptionButton& option) override;
     bool HasFocus(Control& control) override;
     bool IsVisible(Control& control) override;
+    bool IsEnabled(Control& control) override;
     Rect Geometry(Control& control) override;
     // Each edge is placed on the nearest whole pixel (15 twips).
     int32_t GeometryTolerance() const override { return 7; }

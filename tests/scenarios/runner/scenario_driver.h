@@ -43,6 +43,7 @@ class ScenarioDriver {
     virtual bool IsChosen(OptionButton& option) = 0;
     virtual bool HasFocus(Control& control) = 0;
     virtual bool IsVisible(Control& control) = 0;
+    virtual bool IsEnabled(Control& control) = 0;
     virtual Rect Geometry(Control& control) = 0;  // twips, relative to the container
     // How far a geometry read back may lie from the design value, in twips (the Qt widgets are
     // placed on whole pixels).

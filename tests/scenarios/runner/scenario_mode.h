@@ -4,7 +4,7 @@
 #include <string>
 
 #include "scenarios/runner/scenario_driver.h"
-#include "ui/controls/scripted_platform.h"
+#include "support/scripted_platform.h"
 
 namespace kavrel {
 class FormMain;

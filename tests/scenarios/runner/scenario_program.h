@@ -5,7 +5,7 @@
 #include "model/document.h"
 #include "scenarios/runner/scenario_driver.h"
 #include "scenarios/runner/scenario_mode.h"
-#include "ui/controls/scripted_platform.h"
+#include "support/scripted_platform.h"
 #include "ui/main/form_main.h"
 
 namespace kavrel::scenario {

@@ -35,6 +35,7 @@ constexpr std::array kCommands = {
     CommandShape{u"expect-chosen", 2, 2, false},
     CommandShape{u"expect-focus", 1, 1, false},
     CommandShape{u"expect-visible", 2, 2, false},
+    CommandShape{u"expect-enabled", 2, 2, false},
     CommandShape{u"expect-geometry", 5, 5, false},
     CommandShape{u"expect-window", 2, 2, false},
     CommandShape{u"expect-msg", 3, 4, false},

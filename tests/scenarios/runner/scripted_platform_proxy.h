@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/controls/scripted_platform.h"
+#include "support/scripted_platform.h"
 
 namespace kavrel::scenario {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/controls/scripted_platform.h"
+#include "support/scripted_platform.h"
 
 namespace kavrel {
 namespace {

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "support/file_bytes.h"
+#include "support/scripted_platform.h"
 #include "support/temp_folder.h"
 #include "ui/controls/file_filter.h"
 #include "ui/controls/form.h"
-#include "ui/controls/scripted_platform.h"
 
 namespace kavrel {
 namespace {

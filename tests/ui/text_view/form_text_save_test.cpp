@@ -7,9 +7,9 @@
 
 #include "files/cp932.h"
 #include "support/file_bytes.h"
+#include "support/scripted_platform.h"
 #include "support/temp_folder.h"
 #include "textout/document_builder.h"
-#include "ui/controls/scripted_platform.h"
 #include "ui/text_view/form_text.h"
 
 namespace kavrel::test {

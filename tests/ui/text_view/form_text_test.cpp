@@ -5,9 +5,9 @@
 #include <string>
 
 #include "model/unicode.h"
+#include "support/scripted_platform.h"
 #include "textout/document_builder.h"
 #include "textout/netlist_text.h"
-#include "ui/controls/scripted_platform.h"
 
 namespace kavrel::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "model/row_format.h"
+#include "model/text_columns.h"
 
 namespace kavrel {
 

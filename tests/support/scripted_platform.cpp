@@ -1,4 +1,4 @@
-#include "ui/controls/scripted_platform.h"
+#include "support/scripted_platform.h"
 
 #include <filesystem>
 #include <system_error>

@@ -6,7 +6,8 @@
 
 namespace kavrel {
 
-// Text helpers for list rows. Widths count UTF-16 code units, as every length in the document does.
+// Decimal numbers and fixed-width text columns, for list rows, serial names and messages. Widths
+// count UTF-16 code units, as every length in the document does.
 
 // The decimal text of `value` ("-12", "0", "40000").
 std::u16string DecimalText(int64_t value);
