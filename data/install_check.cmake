@@ -14,7 +14,9 @@ set(expected
   "${BINDIR}/kavrel"
   "${BINDIR}/help.txt"
   "${DATADIR}/applications/kavrel.desktop"
-  "${DATADIR}/icons/hicolor/scalable/apps/kavrel.svg")
+  "${DATADIR}/icons/hicolor/scalable/apps/kavrel.svg"
+  "${DATADIR}/icons/hicolor/scalable/mimetypes/application-x-kavrel-project.svg"
+  "${DATADIR}/mime/packages/kavrel.xml")
 foreach(file IN LISTS expected)
   if(NOT EXISTS "${PREFIX}/${file}")
     message(FATAL_ERROR "not installed: ${file}")

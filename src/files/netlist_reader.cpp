@@ -265,6 +265,25 @@ class NetlistBuilder {
     int64_t pinTotal_ = 0;
 };
 
+// The message for a line with a second "]" after the one at `close`. Two nets on one line
+// show as a net name and "[" between the two; anything else (no "[" between them, a "[" with no
+// name before it, or two "[" before the first "]") is likely a bracket inside a name.
+std::u16string SecondCloseMessage(std::u16string_view line, size_t close) {
+    const size_t second = line.find(u']', close + 1);
+    const std::u16string_view between = line.substr(close + 1, second - close - 1);
+    const size_t open = between.find(u'[');
+    const bool nameBeforeOpen =
+        open != std::u16string_view::npos &&
+        between.substr(0, open).find_first_not_of(u" \t") != std::u16string_view::npos;
+    const std::u16string_view first = line.substr(0, close);
+    const bool twoOpens = first.find(u'[') != first.rfind(u'[');
+    if (nameBeforeOpen && !twoOpens) {
+        return u"1行に「]」が2つ以上あります（1行に1つのネットまでです）。";
+    }
+    return u"1行に「]」が2つ以上あります（名前に「[」か「]」が入っていませんか。"
+           u"ネット名、部品名、ピン名には使えません）。";
+}
+
 }  // namespace
 
 FileResult<Document> ParseNetlist(std::string_view bytes) {
@@ -285,8 +304,7 @@ FileResult<Document> ParseNetlist(std::string_view bytes) {
         }
         // The rule would carry a second "]" into the next block unseen and lose or garble it.
         if (line.find(u']', close + 1) != std::u16string_view::npos) {
-            return LineError(FileErrorKind::BadSyntax, lineNumber,
-                             u"1行に「]」が2つ以上あります（1行に1つのネットまでです）。");
+            return LineError(FileErrorKind::BadSyntax, lineNumber, SecondCloseMessage(line, close));
         }
         pending.Append(line.substr(0, close), lineNumber);
         if (auto error = builder.AddBlock(pending)) {

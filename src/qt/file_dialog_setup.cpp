@@ -112,6 +112,10 @@ std::unique_ptr<QFileDialog> BuildFileDialog(const FileDialogRequest& request, Q
         suffix.remove(0, 1);
     }
     dialog->setDefaultSuffix(suffix);
+    // Never Qt's own start, the process's working folder.
+    if (!request.startFolder.empty()) {
+        dialog->setDirectory(ToQString(request.startFolder));
+    }
     if (!request.initialName.empty()) {
         dialog->selectFile(ToQString(request.initialName));
     }

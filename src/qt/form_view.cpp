@@ -449,10 +449,15 @@ void FormView::ApplyClientSize() {
     if (kind_ == WindowKind::Main) {
         auto* window = static_cast<QMainWindow*>(window_.data());
         if (resizable) {
-            client_->setMinimumSize(0, 0);
+            client_->setMinimumSize(
+                ToPixelSize(form_->MinimumClientWidth(), form_->MinimumClientHeight()));
             client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
             window->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
-            window->resize(size.width(), size.height() + window->menuBar()->sizeHint().height());
+            // Only a size the program set: the one the user made (or maximized) is left alone.
+            if (client_->size() != size) {
+                window->resize(size.width(),
+                               size.height() + window->menuBar()->sizeHint().height());
+            }
         } else {
             // The client area keeps the design size; the window is as big as it needs.
             client_->setFixedSize(size);

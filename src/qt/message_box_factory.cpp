@@ -1,7 +1,11 @@
 #include "qt/message_box_factory.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QIcon>
+#include <QSpacerItem>
 
 #include "qt/qt_text.h"
 
@@ -23,7 +27,18 @@ QMessageBox::StandardButtons ButtonsOf(MessageButtons buttons) {
     return QMessageBox::Ok;
 }
 
+// Room in a title bar besides the text: the window icon and the close button on one side, and
+// the margins, at the size common desktops draw them; a little over so nothing is cut.
+constexpr int kTitleBarDecoration = 120;
+
 }  // namespace
+
+int MinimumWidthForTitle(const QString& title) {
+    // Title bars use the system font bold in most themes: measured bold.
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(title) + kTitleBarDecoration;
+}
 
 QMessageBox::StandardButton ToStandardButton(MessageResult result) {
     switch (result) {
@@ -71,6 +86,13 @@ std::unique_ptr<QMessageBox> BuildMessageBox(const MessageBoxRequest& request, Q
         box->setEscapeButton(QMessageBox::Ok);
     } else {
         box->setEscapeButton(QMessageBox::No);
+    }
+    // QMessageBox sizes itself from its text alone, and sets its own fixed size when shown: a
+    // strut across its grid is what keeps it as wide as its title.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+        grid->addItem(new QSpacerItem(MinimumWidthForTitle(box->windowTitle()), 0,
+                                      QSizePolicy::Fixed, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     }
     return box;
 }

@@ -4,6 +4,11 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include "qt/file_dialog_setup.h"
@@ -11,6 +16,15 @@
 #include "qt/qt_text.h"
 
 namespace kavrel {
+
+namespace {
+
+QString StoredListPath(std::u16string_view name) {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/kavrel/") + ToQString(name);
+}
+
+}  // namespace
 
 void QtPlatformServices::SetMainWindow(QWidget* window) {
     mainWindow_ = window;
@@ -72,6 +86,43 @@ void QtPlatformServices::ShowModal(Form& child) {
 
 std::u16string QtPlatformServices::ProgramFolder() const {
     return FromQString(QCoreApplication::applicationDirPath());
+}
+
+std::u16string QtPlatformServices::HomeFolder() const {
+    return FromQString(QDir::homePath());
+}
+
+std::vector<std::u16string> QtPlatformServices::ReadStoredList(std::u16string_view name) const {
+    QFile file(StoredListPath(name));
+    std::vector<std::u16string> items;
+    if (!file.open(QIODevice::ReadOnly)) {
+        return items;
+    }
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        if (!line.isEmpty()) {
+            items.push_back(FromQString(line));
+        }
+    }
+    return items;
+}
+
+void QtPlatformServices::StoreList(std::u16string_view name,
+                                   const std::vector<std::u16string>& items) {
+    const QString path = StoredListPath(name);
+    QDir().mkpath(QFileInfo(path).path());
+    QByteArray text;
+    for (const std::u16string& item : items) {
+        const QString line = ToQString(item);
+        if (!line.contains(QLatin1Char('\n'))) {  // one item a line
+            text += line.toUtf8() + '\n';
+        }
+    }
+    // Written whole or not at all, so a second Kavrel reading it meanwhile sees one list.
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(text);
+        file.commit();
+    }
 }
 
 }  // namespace kavrel

@@ -10,7 +10,8 @@ namespace kavrel {
 
 // The desktop services on Qt: message boxes and file dialogs (modal, synchronous, as the
 // commands expect), the desktop's opener for files, the wait cursor, child windows through a
-// ChildWindowHost, and the folder of the executable.
+// ChildWindowHost, the folder of the executable, the home folder, and the stored lists as
+// UTF-8 files (one item a line) in $XDG_CONFIG_HOME/kavrel (~/.config/kavrel).
 class QtPlatformServices : public PlatformServices {
   public:
     QtPlatformServices() = default;
@@ -25,6 +26,9 @@ class QtPlatformServices : public PlatformServices {
     bool IsWaitCursor() const override { return waitCursor_; }
     void ShowModal(Form& child) override;
     std::u16string ProgramFolder() const override;
+    std::u16string HomeFolder() const override;
+    std::vector<std::u16string> ReadStoredList(std::u16string_view name) const override;
+    void StoreList(std::u16string_view name, const std::vector<std::u16string>& items) override;
 
   protected:
     MessageResult ShowMessageBox(const MessageBoxRequest& request) override;

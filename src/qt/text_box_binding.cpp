@@ -1,8 +1,11 @@
 #include "qt/text_box_binding.h"
 
+#include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QTextBlockFormat>
 #include <QTextCursor>
-#include <QTimer>
+#include <QTextDocument>
+#include <cmath>
 #include <limits>
 
 #include "qt/qt_text.h"
@@ -41,13 +44,18 @@ bool TextBoxKeyCode(int qtKey, Qt::KeyboardModifiers modifiers, int16_t& keyCode
     return true;
 }
 
+int LineGap(const QFont& font) {
+    return static_cast<int>(std::ceil(QFontMetricsF(font).lineSpacing() / 6.0));
+}
+
 TextBoxBinding::TextBoxBinding(TextBox& box, QWidget* parent) : box_(box) {
     if (box_.MultiLine()) {
-        plainTextEdit_ = new QPlainTextEdit(parent);
-        editor_ = plainTextEdit_;
-        connect(plainTextEdit_, &QPlainTextEdit::textChanged, this, [this] {
+        textEdit_ = new QTextEdit(parent);
+        textEdit_->setAcceptRichText(false);
+        editor_ = textEdit_;
+        connect(textEdit_, &QTextEdit::textChanged, this, [this] {
             if (!applying_) {
-                UserEdited(plainTextEdit_->toPlainText());
+                UserEdited(textEdit_->toPlainText());
             }
         });
     } else {
@@ -68,10 +76,18 @@ TextBoxBinding::TextBoxBinding(TextBox& box, QWidget* parent) : box_(box) {
 void TextBoxBinding::ApplyText() {
     const bool previous = applying_;
     applying_ = true;
-    if (plainTextEdit_ != nullptr) {
-        QString shown = DisplayText(box_.Text());
-        if (ShownPlainText() != shown) {
-            SetPlainTextInSteps(std::move(shown));
+    if (textEdit_ != nullptr) {
+        const QString shown = DisplayText(box_.Text());
+        if (textEdit_->toPlainText() != shown) {
+            // Inserted with the line spacing at once: faster on a long netlist than spacing
+            // the lines afterwards.
+            QTextDocument* document = textEdit_->document();
+            document->clear();
+            QTextCursor cursor(document);
+            cursor.setBlockFormat(LineSpacingFormat());
+            cursor.insertText(shown);
+            document->clearUndoRedoStacks();
+            textEdit_->moveCursor(QTextCursor::Start);
         }
     } else {
         const QString shown = ToQString(box_.Text());
@@ -82,88 +98,50 @@ void TextBoxBinding::ApplyText() {
     applying_ = previous;
 }
 
-QString TextBoxBinding::ShownPlainText() const {
-    return filling_ ? fillText_ : plainTextEdit_->toPlainText();
-}
-
-void TextBoxBinding::SetPlainTextInSteps(QString text) {
-    StopFilling();
-    // About a few screens of lines; a longer text is cut at the end of a line.
-    constexpr qsizetype kFirstPart = 16 * 1024;
-    const qsizetype cut =
-        text.size() > 2 * kFirstPart ? text.indexOf(QLatin1Char('\n'), kFirstPart) : -1;
-    if (cut < 0) {
-        plainTextEdit_->setPlainText(text);
-        return;
-    }
-    plainTextEdit_->setPlainText(text.left(cut));
-    fillText_ = std::move(text);
-    filled_ = cut;
-    filling_ = true;
-    plainTextEdit_->setReadOnly(true);
-    // The slices are no edits of the user's: nothing to undo.
-    plainTextEdit_->setUndoRedoEnabled(false);
-    QTimer::singleShot(0, this, &TextBoxBinding::AppendNextSlice);
-}
-
-void TextBoxBinding::AppendNextSlice() {
-    if (!filling_) {
-        return;
-    }
-    constexpr qsizetype kSlice = 64 * 1024;
-    const bool previous = applying_;
-    applying_ = true;
-    qsizetype end = fillText_.indexOf(QLatin1Char('\n'), filled_ + kSlice);
-    end = end < 0 ? fillText_.size() : end;
-    // A cursor of its own: the user's cursor and the scroll position stay where they are.
-    QTextCursor cursor(plainTextEdit_->document());
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(fillText_.sliced(filled_, end - filled_));
-    filled_ = end;
-    applying_ = previous;
-    if (filled_ < fillText_.size()) {
-        QTimer::singleShot(0, this, &TextBoxBinding::AppendNextSlice);
-        return;
-    }
-    StopFilling();
-}
-
-void TextBoxBinding::StopFilling() {
-    if (!filling_) {
-        return;
-    }
-    filling_ = false;
-    fillText_.clear();
-    filled_ = 0;
-    plainTextEdit_->setUndoRedoEnabled(true);
-    plainTextEdit_->setReadOnly(box_.Locked());
-}
-
 void TextBoxBinding::ApplyStyle() {
-    if (plainTextEdit_ != nullptr) {
-        plainTextEdit_->setReadOnly(filling_ || box_.Locked());
+    if (textEdit_ != nullptr) {
+        textEdit_->setReadOnly(box_.Locked());
         const ScrollBars bars = box_.Scrolling();
         const bool vertical = bars == ScrollBars::Vertical || bars == ScrollBars::Both;
         const bool horizontal = bars == ScrollBars::Horizontal || bars == ScrollBars::Both;
-        plainTextEdit_->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn
-                                                            : Qt::ScrollBarAlwaysOff);
-        plainTextEdit_->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn
-                                                                : Qt::ScrollBarAlwaysOff);
+        textEdit_->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn
+                                                       : Qt::ScrollBarAlwaysOff);
+        textEdit_->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn
+                                                           : Qt::ScrollBarAlwaysOff);
         // Without a horizontal scroll bar long lines wrap at the box's edge.
-        plainTextEdit_->setLineWrapMode(horizontal ? QPlainTextEdit::NoWrap
-                                                   : QPlainTextEdit::WidgetWidth);
+        textEdit_->setLineWrapMode(horizontal ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);
     } else {
         lineEdit_->setReadOnly(box_.Locked());
     }
 }
 
 void TextBoxBinding::UserEdited(const QString& shownText) {
-    box_.UserType(plainTextEdit_ != nullptr ? ControlText(shownText) : FromQString(shownText));
+    box_.UserType(textEdit_ != nullptr ? ControlText(shownText) : FromQString(shownText));
     // The box may refuse the edit (locked, disabled): show what it holds.
     ApplyText();
 }
 
+QTextBlockFormat TextBoxBinding::LineSpacingFormat() const {
+    QTextBlockFormat format;
+    format.setLineHeight(LineGap(textEdit_->font()), QTextBlockFormat::LineDistanceHeight);
+    return format;
+}
+
+void TextBoxBinding::ApplyLineSpacing() {
+    const bool previous = applying_;
+    applying_ = true;
+    QTextCursor cursor(textEdit_->document());
+    cursor.select(QTextCursor::Document);
+    // New lines the user makes take the format of their line.
+    cursor.mergeBlockFormat(LineSpacingFormat());
+    textEdit_->document()->clearUndoRedoStacks();  // the spacing is no edit to undo
+    applying_ = previous;
+}
+
 bool TextBoxBinding::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == textEdit_ && event->type() == QEvent::FontChange) {
+        ApplyLineSpacing();
+    }
     if (watched == editor_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         int16_t keyCode = 0;

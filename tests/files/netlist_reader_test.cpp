@@ -99,6 +99,9 @@ TEST(NetlistReader, EveryRefusalNamesItsLine) {
         std::string reason;
     };
     const FileErrorKind syntax = FileErrorKind::BadSyntax;
+    const char* const kBracketInName =
+        "1行に「]」が2つ以上あります（名前に「[」か「]」が入っていませんか。"
+        "ネット名、部品名、ピン名には使えません）。";
     const FileErrorKind limit = FileErrorKind::LimitExceeded;
     const std::vector<Case> cases = {
         {"A[U1-1]\r\nNONET]\r\n", syntax, 2, "「]」の前に「[」がありません。"},
@@ -115,6 +118,11 @@ TEST(NetlistReader, EveryRefusalNamesItsLine) {
          "1行に「]」が2つ以上あります（1行に1つのネットまでです）。"},
         {"A[U1-1]\nB[U1-2]\n", syntax, 1,
          "1行に「]」が2つ以上あります（1行に1つのネットまでです）。"},
+        // A bracket inside a name: in a pin, in a chip, in the net name.
+        {"A[U1-1,U1-[2]]\r\n", syntax, 1, kBracketInName},
+        {"A[U1-1,U[2]-3]\r\n", syntax, 1, kBracketInName},
+        {"A[U1-1]-3]\r\n", syntax, 1, kBracketInName},
+        {"BUS[0][U1-1]\r\n", syntax, 1, kBracketInName},
         {"A[U1-1]\r\n\nB[U1-2]\r\n", syntax, 2, "ネット名に改行文字（LF）が含まれています。"},
         {"A[U1-1,\nU1-2]\r\n", syntax, 1, "部品名かピン名に改行文字（LF）が含まれています。"},
         {"A[U1-1]\r\nB[U1-32768]\r\n", limit, 2,

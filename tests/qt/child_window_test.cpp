@@ -6,9 +6,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 
 #include "model/document.h"
 #include "qt/qt_platform_services.h"
@@ -91,7 +91,7 @@ TEST_F(ChildWindowTest, TheTextViewIsResizableAndItsLayoutFollowsTheUser) {
     EXPECT_EQ(dialog->size(),
               ToPixelSize(FormText::kDesignClientWidth, FormText::kDesignClientHeight));
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Kavrel テキストビュー"));
-    ASSERT_NE(WidgetOf<QPlainTextEdit>(*text, formText.txtNet), nullptr);
+    ASSERT_NE(WidgetOf<QTextEdit>(*text, formText.txtNet), nullptr);
 
     dialog->resize(700, 500);
     QCoreApplication::processEvents();

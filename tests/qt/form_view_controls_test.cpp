@@ -1,20 +1,23 @@
 // Each kind of control on its widget: placement, captions, values both ways, the user's actions.
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <string>
+#include <QTextBlock>
+#include <QTextEdit>
 #include <utility>
 #include <vector>
 
+#include "qt/font_resolver.h"
+#include "qt/text_box_binding.h"
 #include "qt/twips.h"
 #include "qt_test_support.h"
 #include "ui/controls/key_codes.h"
@@ -144,7 +147,7 @@ TEST_F(FormViewControlsTest, TextGoesBothWaysWithoutEcho) {
 }
 
 TEST_F(FormViewControlsTest, AMultiLineBoxKeepsCrLfInTheControlAndShowsLines) {
-    auto* memo = WidgetOf<QPlainTextEdit>(view, form.memo);
+    auto* memo = WidgetOf<QTextEdit>(view, form.memo);
     ASSERT_NE(memo, nullptr);
     EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     form.memo.SetText(u"A[U1-1]\r\nB[U1-2]\r\n");
@@ -163,38 +166,30 @@ TEST_F(FormViewControlsTest, AMultiLineBoxKeepsCrLfInTheControlAndShowsLines) {
     EXPECT_TRUE(line->isVisible());
 }
 
-TEST_F(FormViewControlsTest, ALongTextShowsAtOnceAndIsEditableWhenWhole) {
-    auto* memo = WidgetOf<QPlainTextEdit>(view, form.memo);
+TEST_F(FormViewControlsTest, AMultiLineBoxDrawsUnderscoresAndCommasWithinTheirLine) {
+    form.memo.SetFont(FontSpec::JapaneseFixed(9.0));
+    auto* memo = WidgetOf<QTextEdit>(view, form.memo);
     ASSERT_NE(memo, nullptr);
-    std::u16string text;
-    QString shown;
-    for (int i = 0; i < 20000; ++i) {
-        text += u"N" + std::u16string(1, static_cast<char16_t>(u'0' + i % 10)) + u"[U1-1]\r\n";
-        shown += QStringLiteral("N%1[U1-1]\n").arg(i % 10);
+    // Set before and after the font: every line gets the gap, also lines the user adds.
+    form.memo.SetText(u"A_B\r\nC,D\r\n");
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(memo, "E_");
+    QTest::keyClick(memo, Qt::Key_Return);
+    QTest::keyClicks(memo, "F");
+    const QFontMetricsF metrics(memo->font());
+    const qreal lowest = std::max(metrics.tightBoundingRect(QStringLiteral("_")).bottom(),
+                                  metrics.tightBoundingRect(QStringLiteral(",")).bottom());
+    const qreal highest = -metrics.tightBoundingRect(QStringLiteral("[|あ")).top();
+    QAbstractTextDocumentLayout* layout = memo->document()->documentLayout();
+    QTextBlock block = memo->document()->firstBlock();
+    ASSERT_EQ(memo->document()->blockCount(), 4);
+    for (int i = 0; i + 1 < memo->document()->blockCount(); ++i, block = block.next()) {
+        const qreal baseline = layout->blockBoundingRect(block).top() + metrics.ascent();
+        const qreal nextBaseline = layout->blockBoundingRect(block.next()).top() + metrics.ascent();
+        // Two free pixel rows at least between the lowest mark of a line and the next line's
+        // tallest glyph (with IPAGothic 9 pt and no gap: none or one).
+        EXPECT_GE((nextBaseline - highest) - (baseline + lowest), 2.0) << "line " << i;
     }
-    form.memo.SetText(text);
-    // The start is there at once; the editor takes no edits until the rest is in.
-    EXPECT_TRUE(memo->toPlainText().startsWith(QStringLiteral("N0[U1-1]\nN1[U1-1]\n")));
-    EXPECT_TRUE(memo->isReadOnly());
-    memo->setFocus();
-    QTest::keyClicks(memo, "X");
-    EXPECT_EQ(form.memo.Text(), text);
-
-    for (int wait = 0; wait < 500 && memo->isReadOnly(); ++wait) {
-        QTest::qWait(2);
-    }
-    EXPECT_FALSE(memo->isReadOnly());
-    EXPECT_EQ(memo->toPlainText(), shown);
-    EXPECT_EQ(memo->textCursor().position(), 0);
-    EXPECT_FALSE(memo->document()->isUndoAvailable());
-    QTest::keyClicks(memo, "X");
-    EXPECT_EQ(form.memo.Text(), u"X" + text);
-
-    // A new text replaces a fill still under way.
-    form.memo.SetText(text);
-    form.memo.SetText(u"A\r\n");
-    EXPECT_EQ(memo->toPlainText(), QStringLiteral("A\n"));
-    EXPECT_FALSE(memo->isReadOnly());
 }
 
 TEST_F(FormViewControlsTest, EnterUpAndDownWithModifiersReachTheKeyDownEvent) {

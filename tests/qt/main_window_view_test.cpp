@@ -8,6 +8,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -175,6 +176,44 @@ TEST_F(MainWindowViewTest, TheMenuBarCarriesTheFileEditAndHelpMenus) {
     EXPECT_TRUE(view.actionFor(form.mnFileBar1)->isSeparator());
     EXPECT_TRUE(view.actionFor(form.mnFileBar1)->text().isEmpty());
     EXPECT_EQ(view.actionFor(form.mnFileSaveAs)->text(), QStringLiteral("名前をつけて保存(&A)..."));
+}
+
+TEST_F(MainWindowViewTest, TheWindowGrowsWithItsListsAndNeverShrinksBelowTheDesign) {
+    QWidget* window = view.Window();
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    const QSize design = window->size();
+    const QRect chipList = view.widgetFor(form.lstChip)->geometry();
+    const QRect chipFrame = view.widgetFor(form.frmChip)->geometry();
+
+    window->resize(design + QSize(200, 100));
+    QTest::qWait(20);
+    EXPECT_EQ(view.ClientArea()->size(), QSize(1084, 721));
+    EXPECT_EQ(form.ClientWidth(), 1084 * 15);
+    EXPECT_EQ(form.ClientHeight(), 721 * 15);
+    EXPECT_EQ(view.widgetFor(form.lstChip)->geometry(), chipList.adjusted(0, 0, 0, 100));
+    EXPECT_EQ(view.widgetFor(form.frmChip)->geometry(), chipFrame.translated(100, 100));
+
+    // Smaller than the design: the window stops at the design size.
+    window->resize(design - QSize(300, 200));
+    QTest::qWait(20);
+    EXPECT_EQ(view.ClientArea()->size(), QSize(884, 621));
+    EXPECT_EQ(view.widgetFor(form.lstChip)->geometry(), chipList);
+    EXPECT_EQ(view.widgetFor(form.frmChip)->geometry(), chipFrame);
+}
+
+TEST_F(MainWindowViewTest, RecentFilesAreASubmenuOfTheFileMenu) {
+    QMenu* recent = view.menuFor(form.mnFileRecent);
+    ASSERT_NE(recent, nullptr);
+    EXPECT_EQ(recent->title(), QStringLiteral("最近使ったファイル(&R)"));
+    EXPECT_FALSE(view.actionFor(form.mnFileRecent)->isEnabled());
+    ASSERT_EQ(recent->actions().size(), 8);
+
+    platform.StoreList(u"recent-files", {u"/boards/a.KVR", u"/boards/b.KVR"});
+    form.RefreshRecentFilesMenu();
+    EXPECT_TRUE(view.actionFor(form.mnFileRecent)->isEnabled());
+    EXPECT_EQ(recent->actions().at(0)->text(), QStringLiteral("&1 /boards/a.KVR"));
+    EXPECT_TRUE(recent->actions().at(1)->isVisible());
+    EXPECT_FALSE(recent->actions().at(2)->isVisible());
 }
 
 TEST_F(MainWindowViewTest, ExitClosesTheWindowWithoutAQuestion) {

@@ -11,10 +11,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLocale>
 #include <QMimeDatabase>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <string>
@@ -71,6 +73,22 @@ TEST(MessageBoxFactory, ButtonsDefaultTitleAndPromptWithoutIcon) {
         EXPECT_EQ(box->standardButtons(), c.expectedButtons);
         EXPECT_EQ(box->defaultButton(), box->button(c.expectedDefault));
         EXPECT_EQ(box->escapeButton(), box->button(c.expectedEscape));
+    }
+}
+
+TEST(MessageBoxFactory, ABoxIsAsWideAsItsTitle) {
+    MessageBoxRequest request;
+    request.prompt = u"自動作成したネット名を変更しますか？";
+    request.title = u"自動作成されたネット名があります";
+    request.buttons = MessageButtons::YesNo;
+    for (const std::u16string& title : {request.title, request.title + request.title}) {
+        request.title = title;
+        const auto box = BuildMessageBox(request);
+        box->show();
+        QCoreApplication::processEvents();
+        const QString shown = box->windowTitle();
+        EXPECT_GE(box->width(), MinimumWidthForTitle(shown)) << shown.toStdString();
+        box->hide();
     }
 }
 
@@ -177,6 +195,15 @@ TEST(FileDialogSetup, DialogSettingsFollowTheRequest) {
     EXPECT_EQ(dialog->directory().absolutePath(), QStringLiteral("/tmp"));
     open.mustExist = false;
     EXPECT_EQ(BuildFileDialog(open)->fileMode(), QFileDialog::AnyFile);
+
+    // Without a path of its own the dialog starts in the start folder, never where the process
+    // runs.
+    QTemporaryDir start;
+    ASSERT_TRUE(start.isValid());
+    open.initialName.clear();
+    open.startFolder = FromQString(start.path());
+    EXPECT_EQ(BuildFileDialog(open)->directory().absolutePath(),
+              QFileInfo(start.path()).canonicalFilePath());
 }
 
 TEST(FileDialogSetup, TheChosenNameGetsTheDefaultExtensionWhenItHasNone) {
@@ -203,6 +230,26 @@ TEST(QtPlatformServices, WaitCursorProgramFolderAndChildWindowsHost) {
     EXPECT_FALSE(platform.IsWaitCursor());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(platform.ProgramFolder(), QCoreApplication::applicationDirPath().toStdU16String());
+}
+
+TEST(QtPlatformServices, StoredListsLiveInTheConfigurationFolderOneItemALine) {
+    // The tests run in Qt's test mode: the configuration folder is a scratch one.
+    ASSERT_TRUE(QStandardPaths::isTestModeEnabled());
+    QtPlatformServices platform;
+    EXPECT_EQ(platform.HomeFolder(), FromQString(QDir::homePath()));
+    const std::vector<std::u16string> items = {u"/基板/a.KVR", u"/b c/d.KVR"};
+    platform.StoreList(u"recent-files", items);
+    EXPECT_EQ(platform.ReadStoredList(u"recent-files"), items);
+    QFile file(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+               QStringLiteral("/kavrel/recent-files"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("/基板/a.KVR\n/b c/d.KVR\n"));
+    file.close();
+    // An item that would break the one-a-line file is left out; an unknown list reads empty.
+    platform.StoreList(u"recent-files", {u"/a\nb.KVR", u"/c.KVR"});
+    EXPECT_EQ(platform.ReadStoredList(u"recent-files"), std::vector<std::u16string>{u"/c.KVR"});
+    EXPECT_TRUE(platform.ReadStoredList(u"no-such-list").empty());
+    file.remove();
 }
 
 TEST(FontResolver, TakesTheFirstInstalledFamilyAtTheRequestedSize) {

@@ -1,11 +1,14 @@
 // Pictures of the windows with a real document in them, for looking at the layout by eye
 // (columns of the list rows, captions, nothing overlapping). Runs only when asked:
 //   KAVREL_SCREENSHOT_DIR=/some/folder qt_tests --gtest_filter='Screenshot*'
-// writes main.png, text.png and about.png there.
+// writes main.png, main-grown.png, menu-recent.png, text.png and about.png there.
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QMenu>
+#include <QPixmap>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -73,6 +76,27 @@ TEST(Screenshot, WindowsWithADocument) {
     form.txtNetAdd.SetText(u"N0002");
     QTest::qWait(50);
     EXPECT_TRUE(view.Window()->grab().save(dir.filePath(QStringLiteral("main.png"))));
+    const QSize design = view.Window()->size();
+    view.Window()->resize(design + QSize(300, 200));
+    QTest::qWait(50);
+    EXPECT_TRUE(view.Window()->grab().save(dir.filePath(QStringLiteral("main-grown.png"))));
+    view.Window()->resize(design);
+    QTest::qWait(50);
+
+    platform.StoreList(u"recent-files", {u"/home/user/基板/mcu_board.KVR", u"/home/user/R&D.KVR"});
+    form.RefreshRecentFilesMenu();
+    QMenu* file = view.menuFor(form.mnFile);
+    file->popup(view.Window()->mapToGlobal(QPoint(0, 20)));
+    QMenu* recent = view.menuFor(form.mnFileRecent);
+    recent->popup(file->geometry().topRight());
+    QTest::qWait(50);
+    QPixmap menus(file->width() + recent->width(), std::max(file->height(), recent->height()));
+    menus.fill(Qt::white);
+    file->render(&menus);
+    recent->render(&menus, QPoint(file->width(), 0));
+    EXPECT_TRUE(menus.save(dir.filePath(QStringLiteral("menu-recent.png"))));
+    recent->hide();
+    file->hide();
 
     platform.QueueAnswer(MessageResult::Yes);  // export although pins are unassigned
     platform.QueueAnswer(MessageResult::No);   // keep the automatic names

@@ -104,6 +104,16 @@ void ScriptedPlatform::SetWaitCursor(bool on) {
     waitHistory_.push_back(on);
 }
 
+std::vector<std::u16string> ScriptedPlatform::ReadStoredList(std::u16string_view name) const {
+    const auto it = storedLists_.find(name);
+    return it == storedLists_.end() ? std::vector<std::u16string>{} : it->second;
+}
+
+void ScriptedPlatform::StoreList(std::u16string_view name,
+                                 const std::vector<std::u16string>& items) {
+    storedLists_[std::u16string(name)] = items;
+}
+
 void ScriptedPlatform::ShowModal(Form& child) {
     modalShows_.push_back(child.Name());
     child.Show();

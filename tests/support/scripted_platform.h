@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,6 +58,7 @@ class ScriptedPlatform : public PlatformServices {
     const std::vector<std::u16string>& ModalShows() const { return modalShows_; }
 
     void SetProgramFolder(std::u16string folder) { programFolder_ = std::move(folder); }
+    void SetHomeFolder(std::u16string folder) { homeFolder_ = std::move(folder); }
 
     // --- PlatformServices ---
     std::optional<std::u16string> FileDialog(const FileDialogRequest& request) override;
@@ -65,6 +67,10 @@ class ScriptedPlatform : public PlatformServices {
     bool IsWaitCursor() const override { return waitCursor_; }
     void ShowModal(Form& child) override;
     std::u16string ProgramFolder() const override { return programFolder_; }
+    std::u16string HomeFolder() const override { return homeFolder_; }
+    // The stored lists live in memory, so tests start from none and leave nothing on disk.
+    std::vector<std::u16string> ReadStoredList(std::u16string_view name) const override;
+    void StoreList(std::u16string_view name, const std::vector<std::u16string>& items) override;
 
   protected:
     MessageResult ShowMessageBox(const MessageBoxRequest& request) override;
@@ -80,6 +86,8 @@ class ScriptedPlatform : public PlatformServices {
     std::vector<std::u16string> modalShows_;
     bool waitCursor_ = false;
     std::u16string programFolder_ = u".";
+    std::u16string homeFolder_ = u"/home/scripted-user";
+    std::map<std::u16string, std::vector<std::u16string>, std::less<>> storedLists_;
 };
 
 }  // namespace kavrel

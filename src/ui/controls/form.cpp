@@ -53,8 +53,17 @@ void Form::SetClientSize(int32_t width, int32_t height) {
 
 void Form::UserResize(int32_t width, int32_t height) {
     if (resizable_) {
-        SetClientSize(width, height);
+        SetClientSize(std::max(width, minimumWidth_), std::max(height, minimumHeight_));
     }
+}
+
+void Form::SetMinimumClientSize(int32_t width, int32_t height) {
+    if (width == minimumWidth_ && height == minimumHeight_) {
+        return;
+    }
+    minimumWidth_ = width;
+    minimumHeight_ = height;
+    NotifyForm(FormChange::Resizable);
 }
 
 void Form::SetResizable(bool resizable) {

@@ -42,9 +42,14 @@ class Form {
     int32_t ClientWidth() const { return clientWidth_; }
     int32_t ClientHeight() const { return clientHeight_; }
     void SetClientSize(int32_t width, int32_t height);
-    void UserResize(int32_t width, int32_t height);  // ignored unless Resizable()
+    // Ignored unless Resizable(); a size below the minimum is taken as the minimum.
+    void UserResize(int32_t width, int32_t height);
     bool Resizable() const { return resizable_; }
     void SetResizable(bool resizable);
+    // The smallest client area the user can make a resizable window (0 by 0 unless set).
+    int32_t MinimumClientWidth() const { return minimumWidth_; }
+    int32_t MinimumClientHeight() const { return minimumHeight_; }
+    void SetMinimumClientSize(int32_t width, int32_t height);
 
     // --- controls ---
     // Creates a control of type T (ListBox, TextBox, CommandButton, ...) named name with the
@@ -133,6 +138,8 @@ class Form {
     int32_t clientWidth_ = 0;
     int32_t clientHeight_ = 0;
     bool resizable_ = false;
+    int32_t minimumWidth_ = 0;
+    int32_t minimumHeight_ = 0;
     std::vector<std::unique_ptr<Control>> controls_;
     std::vector<Control*> pointers_;
     std::vector<MenuItem*> menuBar_;

@@ -9,8 +9,8 @@ namespace kavrel {
 MenuItem::MenuItem(Form& form, std::u16string name, int16_t index)
     : Control(form, ControlKind::MenuItem, std::move(name), index) {}
 
-MenuItem& MenuItem::AddItem(std::u16string name, std::u16string caption) {
-    auto& item = Owner().Add<MenuItem>(std::move(name));
+MenuItem& MenuItem::AddItem(std::u16string name, std::u16string caption, int16_t index) {
+    auto& item = Owner().Add<MenuItem>(std::move(name), index);
     item.SetCaption(std::move(caption));
     item.parent_ = this;
     items_.push_back(&item);

@@ -16,8 +16,9 @@ class MenuItem : public Control {
   public:
     MenuItem(Form& form, std::u16string name, int16_t index);
 
-    // Creates an item at the end of this menu; the form owns it.
-    MenuItem& AddItem(std::u16string name, std::u16string caption);
+    // Creates an item at the end of this menu (with a control-array index, or none); the form
+    // owns it.
+    MenuItem& AddItem(std::u16string name, std::u16string caption, int16_t index = kNoIndex);
 
     const std::vector<MenuItem*>& Items() const { return items_; }
     MenuItem* Parent() const { return parent_; }

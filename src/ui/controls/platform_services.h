@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kavrel {
 
@@ -39,6 +40,7 @@ struct FileDialogRequest {
     bool mustExist = false;           // the chosen file must exist (open)
     bool askOverwrite = false;        // ask before an existing file is chosen (save)
     std::u16string initialName;       // the file name the dialog starts with
+    std::u16string startFolder;       // the folder shown when initialName names none
 
     // A request with the given mode, title, filter and default extension; no options, no
     // initial name. Set the other fields afterwards.
@@ -78,6 +80,14 @@ class PlatformServices {
     virtual void ShowModal(Form& child) = 0;
     // The folder that holds the program (no trailing separator).
     virtual std::u16string ProgramFolder() const = 0;
+    // The user's home folder (no trailing separator).
+    virtual std::u16string HomeFolder() const = 0;
+    // Short lists of texts kept for the user between runs, by name (u"recent-files"). The Qt side
+    // keeps each in a file of the user's configuration folder, the scripted one in memory. A
+    // list never stored reads empty; a list that cannot be stored is lost silently, as nothing
+    // the user made depends on it.
+    virtual std::vector<std::u16string> ReadStoredList(std::u16string_view name) const = 0;
+    virtual void StoreList(std::u16string_view name, const std::vector<std::u16string>& items) = 0;
 
   protected:
     virtual MessageResult ShowMessageBox(const MessageBoxRequest& request) = 0;

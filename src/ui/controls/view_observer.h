@@ -43,10 +43,10 @@ struct ListChange {
 enum class FormChange {
     Caption,
     ClientSize,
-    Resizable,
-    Shown,   // the window opened
-    Closed,  // the window closed (it may be shown again or destroyed later)
-    Focus,   // Form::Focused() changed
+    Resizable,  // Resizable() or the minimum client size
+    Shown,      // the window opened
+    Closed,     // the window closed (it may be shown again or destroyed later)
+    Focus,      // Form::Focused() changed
 };
 
 // A view (the Qt layer, a test) that mirrors a form and its controls. Register it with

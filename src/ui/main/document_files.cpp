@@ -1,6 +1,8 @@
 // The document steps: new, save, open, import, and the File menu handlers that call them.
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "files/file_error.h"
@@ -9,7 +11,11 @@
 #include "files/project_file_writer.h"
 #include "model/document_operations.h"
 #include "model/net_operations.h"
+#include "model/unicode.h"
+#include "ui/controls/dialog_folders.h"
+#include "ui/main/command_line.h"
 #include "ui/main/form_main.h"
+#include "ui/main/recent_files.h"
 #include "ui/main/row_texts.h"
 
 namespace kavrel {
@@ -26,6 +32,25 @@ constexpr std::u16string_view kProjectExtension = u".KVR";
 constexpr std::u16string_view kNetlistFilter =
     u"ネット情報ファイル(*.NET)|*.NET|すべてのファイル(*.*)|*.*";
 constexpr std::u16string_view kNetlistExtension = u".NET";
+constexpr std::u16string_view kRecentFileGone =
+    u"ファイルが見つかりません。最近使ったファイルの一覧から外します。";
+
+// A path as a menu caption: "&" stands for itself, not for an access key.
+std::u16string MenuText(std::u16string_view path) {
+    std::u16string text;
+    for (const char16_t c : path) {
+        text += c;
+        if (c == u'&') {
+            text += u'&';
+        }
+    }
+    return text;
+}
+
+bool FileExists(const std::u16string& path) {
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::path(Utf16ToUtf8(path)), error);
+}
 
 }  // namespace
 
@@ -65,7 +90,8 @@ bool FormMain::Form_QueryUnload() {
 std::optional<std::u16string> FormMain::ShowSharedFileDialog(FileDialogRequest request) {
     // The shared dialog keeps the name it was given, and after a choice the name chosen.
     SharedDialogFileName = request.initialName;
-    std::optional<std::u16string> chosen = platform_.FileDialog(request);
+    std::optional<std::u16string> chosen =
+        ShowFileDialog(platform_, std::move(request), ProjectFileName);
     if (chosen) {
         SharedDialogFileName = *chosen;
     }
@@ -123,6 +149,7 @@ FormMain::SaveOutcome FormMain::SaveDocument(bool saveAs) {
     }
     ProjectFileName = std::move(path);
     history_.MarkSaved();
+    RememberRecentFile(ProjectFileName);
     return SaveOutcome::Saved;
 }
 
@@ -150,30 +177,37 @@ std::optional<std::u16string> FormMain::ChooseFileToReplaceDocument(std::u16stri
 void FormMain::OpenProjectFile() {
     std::optional<std::u16string> chosen =
         ChooseFileToReplaceDocument(kProjectFilter, kProjectExtension, OpenDialogPath);
-    if (!chosen) {
-        return;
+    if (chosen) {
+        OpenProjectFileAt(std::move(*chosen));
     }
-    FileResult<Document> read = ReadProjectFile(*chosen);
+}
+
+void FormMain::OpenProjectFileAt(std::u16string path) {
+    FileResult<Document> read = ReadProjectFile(path);
     if (!read.ok()) {
         ShowFileError(read.error());
         return;
     }
     ReplaceDocument(document_, std::move(read).value());
-    ProjectFileName = std::move(*chosen);
+    ProjectFileName = std::move(path);
     ShowReplacedDocument();
     StartHistory();
+    RememberRecentFile(ProjectFileName);
 }
 
 void FormMain::ImportNetlist() {
     const std::optional<std::u16string> chosen =
         ChooseFileToReplaceDocument(kNetlistFilter, kNetlistExtension, ImportDialogPath);
-    if (!chosen) {
-        return;
+    if (chosen) {
+        ImportNetlistFrom(*chosen);
     }
+}
+
+void FormMain::ImportNetlistFrom(const std::u16string& path) {
     std::optional<FileError> failure;
     {
         WaitCursorGuard wait(platform_);
-        FileResult<Document> read = ReadNetlistFile(*chosen);
+        FileResult<Document> read = ReadNetlistFile(path);
         if (read.ok()) {
             ReplaceDocument(document_, std::move(read).value());
             if (chkNetSort.Value() != 0) {
@@ -209,6 +243,56 @@ void FormMain::mnFileSaveAs_Click() {
 
 void FormMain::mnFileImport_Click() {
     ImportNetlist();
+}
+
+void FormMain::OpenAtStartUp(const std::u16string& path) {
+    std::error_code error;
+    const std::filesystem::path full =
+        std::filesystem::absolute(std::filesystem::path(Utf16ToUtf8(path)), error);
+    std::u16string absolute = error ? path : Utf8ToUtf16(full.lexically_normal().string());
+    if (IsNetlistPath(absolute)) {
+        ImportNetlistFrom(absolute);
+    } else {
+        OpenProjectFileAt(std::move(absolute));
+    }
+}
+
+void FormMain::RememberRecentFile(const std::u16string& path) {
+    RecentFiles(platform_).Add(path);
+    RefreshRecentFilesMenu();
+}
+
+void FormMain::RefreshRecentFilesMenu() {
+    recentFilesShown_ = RecentFiles(platform_).Items();
+    for (int16_t i = 0; i < mnFileRecentFile.Count(); ++i) {
+        MenuItem& item = mnFileRecentFile(i);
+        const auto at = static_cast<size_t>(i);
+        if (at < recentFilesShown_.size()) {
+            item.SetCaption(u"&" + std::u16string(1, static_cast<char16_t>(u'1' + i)) + u" " +
+                            MenuText(recentFilesShown_[at]));
+            item.SetVisible(true);
+        } else {
+            item.SetVisible(false);
+        }
+    }
+    mnFileRecent.SetEnabled(!recentFilesShown_.empty());
+}
+
+void FormMain::mnFileRecentFile_Click(int16_t Index) {
+    const auto at = static_cast<size_t>(Index);
+    if (Index < 0 || at >= recentFilesShown_.size()) {
+        return;
+    }
+    const std::u16string path = recentFilesShown_[at];
+    if (!FileExists(path)) {
+        platform_.MessageBox(std::u16string(kRecentFileGone) + u"\r\n" + path);
+        RecentFiles(platform_).Remove(path);
+        RefreshRecentFilesMenu();
+        return;
+    }
+    if (AskSaveBeforeReplace()) {
+        OpenProjectFileAt(path);
+    }
 }
 
 }  // namespace kavrel

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "model/automatic_net_names.h"
 #include "model/net_pin_count.h"
@@ -51,7 +52,9 @@ void FormMain::mnFileExport_Click() {
     }
 
     // Each export opens a new text view, with the DK standard form chosen and a fresh text.
-    formText_ = std::make_unique<FormText>(document_, platform_);
+    auto formText = std::make_unique<FormText>(document_, platform_);
+    formText->ProjectFileName = ProjectFileName;  // its save dialog starts beside the project
+    formText_ = std::move(formText);
     platform_.ShowModal(*formText_);
 }
 

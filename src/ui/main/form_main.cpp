@@ -1,6 +1,21 @@
 #include "ui/main/form_main.h"
 
+#include "ui/main/recent_files.h"
+
 namespace kavrel {
+
+namespace {
+
+// The recent-files items mnFileRecentFile(0) .. (7) of `menu`, captions set when filled.
+ControlArray<MenuItem> AddRecentFileItems(MenuItem& menu) {
+    std::vector<MenuItem*> items;
+    for (int16_t i = 0; i < static_cast<int16_t>(RecentFiles::kMaximum); ++i) {
+        items.push_back(&menu.AddItem(u"mnFileRecentFile", u"", i));
+    }
+    return ControlArray<MenuItem>(std::move(items));
+}
+
+}  // namespace
 
 FormMain::FormMain(Document& document, PlatformServices& platform)
     : Form(u"formMain"),
@@ -78,6 +93,9 @@ FormMain::FormMain(Document& document, PlatformServices& platform)
       mnFileImport(mnFile.AddItem(u"mnFileImport", u"ネットリストをインポート")),
       mnFileExport(mnFile.AddItem(u"mnFileExport", u"ネットリストを出力")),
       mnFileBar1(mnFile.AddItem(u"mnFileBar1", u"-")),
+      mnFileRecent(mnFile.AddItem(u"mnFileRecent", u"最近使ったファイル(&R)")),
+      mnFileRecentFile(AddRecentFileItems(mnFileRecent)),
+      mnFileBar2(mnFile.AddItem(u"mnFileBar2", u"-")),
       mnFileExit(mnFile.AddItem(u"mnFileExit", u"終了(&X)")),
       mnEdit(AddMenu(u"mnEdit", u"編集(&E)")),
       mnEditUndo(mnEdit.AddItem(u"mnEditUndo", u"元に戻す(&U)")),
@@ -115,6 +133,7 @@ bool FormMain::IsChildWindowShown() const {
 void FormMain::WireEvents() {
     onLoad = [this] { Form_Load(); };
     onUnload = [this] { Form_Unload(); };
+    onResize = [this] { Form_Resize(); };
 
     // Chip list panel
     lstChip.onClick = [this] { lstChip_Click(); };
@@ -133,7 +152,19 @@ void FormMain::WireEvents() {
     // Chip editing frame (Command7 stays inert)
     for (int16_t i = 0; i < cmdChipAdd.Count(); ++i) {
         cmdChipAdd(i).onClick = [this, i] { cmdChipAdd_Click(i); };
+        txtChip(i).onKeyDown = [this, i](int16_t keyCode, int16_t shift) {
+            txtChip_KeyDown(i, keyCode, shift);
+        };
+        txtPinNum(i).onKeyDown = [this, i](int16_t keyCode, int16_t shift) {
+            txtPinNum_KeyDown(i, keyCode, shift);
+        };
     }
+    txtAddNum.onKeyDown = [this](int16_t keyCode, int16_t shift) {
+        txtAddNum_KeyDown(keyCode, shift);
+    };
+    txtPinRename.onKeyDown = [this](int16_t keyCode, int16_t shift) {
+        txtPinRename_KeyDown(keyCode, shift);
+    };
     cmdChipDelete.onClick = [this] { cmdChipDelete_Click(); };
     cmdAddPinToChip.onClick = [this] { cmdAddPinToChip_Click(); };
     cmdDelPinFromChip.onClick = [this] { cmdDelPinFromChip_Click(); };
@@ -146,6 +177,9 @@ void FormMain::WireEvents() {
     };
     cmdRenban.onClick = [this] { cmdRenban_Click(); };
     cmdNetRename.onClick = [this] { cmdNetRename_Click(); };
+    txtNetRename.onKeyDown = [this](int16_t keyCode, int16_t shift) {
+        txtNetRename_KeyDown(keyCode, shift);
+    };
     cmdNetDelete.onClick = [this] { cmdNetDelete_Click(); };
     for (int16_t i = 0; i < cmdNetMove.Count(); ++i) {
         cmdNetMove(i).onClick = [this, i] { cmdNetMove_Click(i); };
@@ -160,6 +194,9 @@ void FormMain::WireEvents() {
 
     // Pin look-up
     cmdSearchNetByPin.onClick = [this] { cmdSearchNetByPin_Click(); };
+    txtSearchNetByPin.onKeyDown = [this](int16_t keyCode, int16_t shift) {
+        txtSearchNetByPin_KeyDown(keyCode, shift);
+    };
     cmdShowPinNet.onClick = [this] { cmdShowPinNet_Click(); };
     cmdShowPinChip.onClick = [this] { cmdShowPinChip_Click(); };
     cmdScanFreePin.onClick = [this] { cmdScanFreePin_Click(); };
@@ -171,6 +208,9 @@ void FormMain::WireEvents() {
     mnFileSaveAs.onClick = [this] { mnFileSaveAs_Click(); };
     mnFileImport.onClick = [this] { mnFileImport_Click(); };
     mnFileExport.onClick = [this] { mnFileExport_Click(); };
+    for (int16_t i = 0; i < mnFileRecentFile.Count(); ++i) {
+        mnFileRecentFile(i).onClick = [this, i] { mnFileRecentFile_Click(i); };
+    }
     mnFileExit.onClick = [this] { mnFileExit_Click(); };
     mnEditUndo.onClick = [this] { mnEditUndo_Click(); };
     mnEditRedo.onClick = [this] { mnEditRedo_Click(); };
@@ -189,6 +229,7 @@ void FormMain::Form_Load() {
     }
     NewData();
     chkNetSort.SetValue(1);
+    RefreshRecentFilesMenu();
 }
 
 void FormMain::Form_Unload() {

@@ -116,6 +116,9 @@ class FormMain : public Form {
     MenuItem& mnFileImport;
     MenuItem& mnFileExport;
     MenuItem& mnFileBar1;
+    MenuItem& mnFileRecent;  // "最近使ったファイル(&R)"; disabled when empty
+    ControlArray<MenuItem> mnFileRecentFile;  // 0..7: "&1 path" .. "&8 path"; unused ones hidden
+    MenuItem& mnFileBar2;
     MenuItem& mnFileExit;
     MenuItem& mnEdit;
     MenuItem& mnEditUndo;  // "元に戻す(&U)" with the name of the step, Ctrl+Z
@@ -149,6 +152,21 @@ class FormMain : public Form {
     bool Form_QueryUnload();
     void Form_Unload();
     void mnFileExit_Click();
+
+    // ===== form_main_resize.cpp: a window larger than the design size =====
+    // The four lists take the extra height and the two pin lists share the extra width; what
+    // stands below the lists moves down with the bottom edge, what stands right of a pin list
+    // moves right with it, the net list and the net editing frame keep to the right edge. At the
+    // design size every control stands where the layout put it.
+    void Form_Resize();
+
+    // ===== enter_keys.cpp: Enter in a text box presses the button that takes its text =====
+    void txtChip_KeyDown(int16_t Index, int16_t KeyCode, int16_t Shift);
+    void txtPinNum_KeyDown(int16_t Index, int16_t KeyCode, int16_t Shift);
+    void txtAddNum_KeyDown(int16_t KeyCode, int16_t Shift);
+    void txtPinRename_KeyDown(int16_t KeyCode, int16_t Shift);
+    void txtNetRename_KeyDown(int16_t KeyCode, int16_t Shift);
+    void txtSearchNetByPin_KeyDown(int16_t KeyCode, int16_t Shift);
 
     // ===== edit_commands.cpp: undo and redo =====
     void mnEditUndo_Click();
@@ -206,6 +224,16 @@ class FormMain : public Form {
     void mnFileSave_Click();
     void mnFileSaveAs_Click();
     void mnFileImport_Click();
+    // The project file shown as recent file Index: opened after the save question; a file that
+    // is gone is taken off the list with a message.
+    void mnFileRecentFile_Click(int16_t Index);
+    // A file named on the command line (the file manager's double-click), at start-up: a .NET
+    // file (any case) is imported, any other file opened as a project file. A relative path is
+    // taken from the working folder. No save question, as nothing is open yet; a file that
+    // cannot be read leaves the empty window after its message.
+    void OpenAtStartUp(const std::u16string& path);
+    // The recent-files menu items from the stored list.
+    void RefreshRecentFilesMenu();
     // The save question before the document is replaced, asked only when it is not empty: Yes
     // saves (a cancelled save dialog still goes on), No goes on. False when the command is to
     // stop: on Cancel, and when the save the user asked for failed.
@@ -240,6 +268,18 @@ class FormMain : public Form {
     void LayOutControls();
     void ArrangeTabOrder();
     void WireEvents();
+    // ----- form_main_resize.cpp -----
+    // How a control follows a grown window, and where the layout put it.
+    struct GrowthRule {
+        Control* control;
+        Rect design;
+        int8_t moveRight;  // 0 stays, 1 by the chip-pin list's share, 2 by the whole extra width
+        int8_t widen;      // 0 keeps its width, 1 by the chip-pin list's share, 2 by the net-pin's
+        bool moveDown;     // with the bottom edge
+        bool growDown;     // takes the extra height
+    };
+    void RecordGrowthRules();
+    std::vector<GrowthRule> growthRules_;
 
     Document& document_;
     PlatformServices& platform_;
@@ -300,10 +340,18 @@ class FormMain : public Form {
                                                               std::u16string_view extension,
                                                               std::u16string& lastPath);
     void ShowFileError(const FileError& error);
+    // Reads the project file at `path` and shows it; a file that cannot be read changes nothing
+    // after its message.
+    void OpenProjectFileAt(std::u16string path);
+    void ImportNetlistFrom(const std::u16string& path);
+    // The current file joins the recent files (opened or saved).
+    void RememberRecentFile(const std::u16string& path);
     // The lists of an empty document: the two summary rows, no pin rows, nothing current.
     void ShowEmptyDocument();
 
     // ----- export_help.cpp -----
+
+    std::vector<std::u16string> recentFilesShown_;  // the paths of mnFileRecentFile, in order
 
     // ----- edit_commands.cpp -----
     // Takes `step` back, or does it again after an undo.

@@ -18,8 +18,10 @@ void Place(Control& control, std::u16string caption, Rect geometry, Frame* frame
 
 void FormMain::LayOutControls() {
     SetCaption(std::u16string(kApplicationTitle));
+    // The design size is also the smallest: the window may only grow (form_main_resize.cpp).
     SetClientSize(13260, 9315);
-    SetResizable(false);
+    SetMinimumClientSize(13260, 9315);
+    SetResizable(true);
 
     mnEditUndo.SetShortcuts({u"Ctrl+Z"});
     mnEditRedo.SetShortcuts({u"Ctrl+Y", u"Ctrl+Shift+Z"});
@@ -124,6 +126,14 @@ void FormMain::LayOutControls() {
     Place(cmdPinRename, u"選択ピン名変更", {6360, 735, 1335, 375}, &frmChip);
     Place(Command7, u"特殊部品登録", {5040, 1470, 1215, 375}, &frmChip);
     Place(cmdChipDelete, u"選択部品削除", {6360, 1470, 1335, 375}, &frmChip);
+
+    // The recent files are filled at start-up (RefreshRecentFilesMenu).
+    mnFileRecent.SetEnabled(false);
+    for (MenuItem* item : mnFileRecentFile) {
+        item->SetVisible(false);
+    }
+
+    RecordGrowthRules();
 }
 
 void FormMain::ArrangeTabOrder() {

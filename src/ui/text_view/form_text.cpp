@@ -5,6 +5,7 @@
 #include "model/unicode.h"
 #include "textout/export_files.h"
 #include "textout/netlist_text.h"
+#include "ui/controls/dialog_folders.h"
 
 namespace kavrel {
 
@@ -123,7 +124,8 @@ void FormText::cmdSave_Click(int16_t Index) {
     FileDialogRequest request = FileDialogRequest::Save(
         std::u16string(kSaveTitle), std::u16string(kSaveFilter), std::u16string(kNetExtension));
     request.askOverwrite = true;
-    const std::optional<std::u16string> chosen = platform_.FileDialog(request);
+    const std::optional<std::u16string> chosen =
+        ShowFileDialog(platform_, std::move(request), ProjectFileName);
     if (!chosen) {
         return;  // cancelled: the window stays open
     }

@@ -37,6 +37,9 @@ class FormText : public Form {
     CommandButton& cmdSave;    // "ファイルに保存", index 1 of its control array
     CommandButton& cmdCancel;  // "キャンセル"
 
+    // The main window's project file, whose folder the save dialog starts in; empty: none.
+    std::u16string ProjectFileName;
+
     // ===== Events =====
     void Form_Load();
     void Form_Resize();

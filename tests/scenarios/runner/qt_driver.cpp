@@ -8,10 +8,10 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStyle>
 #include <QTest>
+#include <QTextEdit>
 
 #include "model/unicode.h"
 #include "qt/list_box_view.h"
@@ -201,7 +201,7 @@ void QtDriver::Type(TextBox& box, const std::u16string& text) {
             throw StepFailure("the line edit of " + Name(box) + " cannot take the text " +
                               "as typed; it shows " + Utf16ToUtf8(FromQString(edit->text())));
         }
-    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(&widget)) {
+    } else if (auto* plain = qobject_cast<QTextEdit*>(&widget)) {
         plain->selectAll();
         plain->insertPlainText(DisplayText(text));
     } else {
@@ -305,7 +305,7 @@ std::u16string QtDriver::Text(TextBox& box) {
     if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
         return FromQString(edit->text());
     }
-    if (auto* plain = qobject_cast<QPlainTextEdit*>(&widget)) {
+    if (auto* plain = qobject_cast<QTextEdit*>(&widget)) {
         return ControlText(plain->toPlainText());
     }
     throw StepFailure(Name(box) + " is shown by no text editor");

@@ -19,6 +19,13 @@ class ScriptedPlatformProxy : public PlatformServices {
     bool IsWaitCursor() const override { return scripted_.IsWaitCursor(); }
     void ShowModal(Form& child) override { scripted_.ShowModal(child); }
     std::u16string ProgramFolder() const override { return scripted_.ProgramFolder(); }
+    std::u16string HomeFolder() const override { return scripted_.HomeFolder(); }
+    std::vector<std::u16string> ReadStoredList(std::u16string_view name) const override {
+        return scripted_.ReadStoredList(name);
+    }
+    void StoreList(std::u16string_view name, const std::vector<std::u16string>& items) override {
+        scripted_.StoreList(name, items);
+    }
 
   protected:
     MessageResult ShowMessageBox(const MessageBoxRequest& request) override {

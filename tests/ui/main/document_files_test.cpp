@@ -116,6 +116,7 @@ TEST_F(DocumentFilesTest, SaveAsksForANameOnceAndSaveAsAlways) {
     form.mnFileSave.UserChoose();
     FileDialogRequest expected = FileDialogRequest::Save(
         u"配線データの保存", u"配線情報ファイル(*.KVR)|*.KVR|すべてのファイル(*.*)|*.*", u".KVR");
+    expected.startFolder = platform.HomeFolder();  // nothing saved or chosen yet
     EXPECT_EQ(TakeDialog(), expected);
     EXPECT_EQ(form.ProjectFileName, PathOf("board.KVR"));
     EXPECT_EQ(ReadBytes(folder_ / "board.KVR"), kSampleFile);
@@ -129,6 +130,7 @@ TEST_F(DocumentFilesTest, SaveAsksForANameOnceAndSaveAsAlways) {
     platform.QueueFileChoice(PathOf("copy.KVR"));
     form.mnFileSaveAs.UserChoose();
     expected.initialName = PathOf("board.KVR");
+    expected.startFolder.clear();  // the initial name names its folder
     EXPECT_EQ(TakeDialog(), expected);
     EXPECT_EQ(form.ProjectFileName, PathOf("copy.KVR"));
     EXPECT_EQ(ReadBytes(folder_ / "copy.KVR"), ReadBytes(folder_ / "board.KVR"));
@@ -164,6 +166,7 @@ TEST_F(DocumentFilesTest, OpenReplacesTheDocumentAndSelectsBothSummaryRows) {
     FileDialogRequest expected = FileDialogRequest::Open(
         u"配線データを開く", u"配線情報ファイル(*.KVR)|*.KVR|すべてのファイル(*.*)|*.*", u".KVR");
     expected.mustExist = true;
+    expected.startFolder = platform.HomeFolder();
     EXPECT_EQ(TakeDialog(), expected);
 
     EXPECT_EQ(document, Sample());
@@ -231,6 +234,8 @@ TEST_F(DocumentFilesTest, ImportBuildsTheDocumentAndSortsNetsWhenTheBoxIsTicked)
             u".NET");
         expected.mustExist = true;
         expected.initialName = sort == 1 ? u"" : PathOf("in.NET");
+        // The first dialog starts in the project file's folder; the second has a path.
+        expected.startFolder = sort == 1 ? Utf8ToUtf16(folder_.path().string()) : u"";
         EXPECT_EQ(TakeDialog(), expected);
 
         EXPECT_EQ(

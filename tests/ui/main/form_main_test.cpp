@@ -112,7 +112,10 @@ TEST_F(FormMainTest, ControlsHaveTheirNamesCaptionsPlacesAndFrames) {
     EXPECT_EQ(form.Caption(), u"Kavrel");
     EXPECT_EQ(form.ClientWidth(), 13260);
     EXPECT_EQ(form.ClientHeight(), 9315);
-    EXPECT_FALSE(form.Resizable());
+    // The window may grow, never shrink below the design size.
+    EXPECT_TRUE(form.Resizable());
+    EXPECT_EQ(form.MinimumClientWidth(), 13260);
+    EXPECT_EQ(form.MinimumClientHeight(), 9315);
 }
 
 TEST_F(FormMainTest, ControlsInsideTheFramesFitThem) {
@@ -221,6 +224,8 @@ TEST_F(FormMainTest, MenuBarItemsInOrder) {
                             u"  mnFileImport ネットリストをインポート",
                             u"  mnFileExport ネットリストを出力",
                             u"  mnFileBar1 -",
+                            u"  mnFileRecent 最近使ったファイル(&R)",
+                            u"  mnFileBar2 -",
                             u"  mnFileExit 終了(&X)",
                             u"編集(&E)",
                             u"  mnEditUndo 元に戻す(&U)",

@@ -69,6 +69,7 @@ TEST_F(FormTextSaveTest, AsksForTheNetlistFileAndCancelKeepsTheWindowOpen) {
         u"ネットデータをテキスト保存", u"ネット情報ファイル(*.NET)|*.NET|すべてのファイル(*.*)|*.*",
         u".NET");
     expected.askOverwrite = true;
+    expected.startFolder = platform.HomeFolder();
     EXPECT_EQ(platform.Dialogs()[0].request, expected);
     EXPECT_TRUE(form->IsShown());
     EXPECT_EQ(folder.Entries().size(), 0u);
