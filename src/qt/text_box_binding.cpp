@@ -2,6 +2,8 @@
 
 #include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -69,6 +71,9 @@ TextBoxBinding::TextBoxBinding(TextBox& box, QWidget* parent) : box_(box) {
     }
     setParent(editor_);
     editor_->installEventFilter(this);
+    if (textEdit_ != nullptr) {
+        textEdit_->viewport()->installEventFilter(this);
+    }
     ApplyStyle();
     ApplyText();
 }
@@ -139,6 +144,15 @@ void TextBoxBinding::ApplyLineSpacing() {
 }
 
 bool TextBoxBinding::eventFilter(QObject* watched, QEvent* event) {
+    if (textEdit_ != nullptr && watched == textEdit_->viewport() &&
+        event->type() == QEvent::MouseButtonDblClick && box_.onDblClick) {
+        // The line under the pointer; the box's own handler takes the double-click instead of
+        // the editor's word selection.
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const int line = textEdit_->cursorForPosition(mouse->position().toPoint()).blockNumber();
+        box_.UserDoubleClick(line);
+        return true;
+    }
     if (watched == textEdit_ && event->type() == QEvent::FontChange) {
         ApplyLineSpacing();
     }

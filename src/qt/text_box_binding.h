@@ -14,7 +14,8 @@ namespace kavrel {
 // ApplyLineSpacing). Text goes both ways without echo:
 // the user's edits become TextBox::UserType, the program's text is written into the editor only
 // when it differs. Enter, Escape, Up and Down (with Shift/Ctrl/Alt) also go to the box's
-// key-down event before the editor handles them.
+// key-down event before the editor handles them. A double-click in a multi-line editor goes to
+// the box's double-click event with the line under the pointer, when the box has a handler.
 //
 // The binding is a child of its editor and goes with it. Whether the box is multi-line is read
 // when the editor is made; NeedsOtherEditor() tells when the box changed its mind.

@@ -14,9 +14,10 @@
 #include "qt/qt_platform_services.h"
 #include "qt/twips.h"
 #include "qt_test_support.h"
-#include "ui/text_view/form_text.h"
 #include "ui/about/frm_about.h"
+#include "ui/check/frm_net_check.h"
 #include "ui/main/form_main.h"
+#include "ui/text_view/form_text.h"
 
 namespace kavrel {
 namespace {
@@ -73,6 +74,27 @@ TEST_F(ChildWindowTest, EnterAndEscapePressTheDefaultAndCancelButton) {
         EXPECT_FALSE(about->Window()->isVisible()) << key;
         EXPECT_FALSE(form.IsChildWindowShown());
     }
+}
+
+TEST_F(ChildWindowTest, TheFindingsAreReadOnlyAndEscapeClosesThem) {
+    document.Nets = {Net{u"A", false}};
+    document.Chips = {Chip{u"U1", {{u"1", u"A"}}, false}};
+    QTest::mouseClick(view.widgetFor(form.Command8), Qt::LeftButton);
+    Form* child = form.ChildWindow(u"frmNetCheck");
+    ASSERT_NE(child, nullptr);
+    FormView* findings = platform.ChildWindows().ViewOf(*child);
+    ASSERT_NE(findings, nullptr);
+    auto& frm = static_cast<FrmNetCheck&>(*child);
+    auto* editor = WidgetOf<QTextEdit>(*findings, frm.txtFindings);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isReadOnly());
+    EXPECT_EQ(editor->lineWrapMode(), QTextEdit::NoWrap);
+    EXPECT_EQ(editor->toPlainText(),
+              QStringLiteral("エラー 0件、警告 1件、情報 0件\n"
+                             "警告: ネット「A」のピンは「U1-1」の1本だけです。\n"));
+    QTest::keyClick(findings->Window(), Qt::Key_Escape);
+    EXPECT_FALSE(findings->Window()->isVisible());
+    EXPECT_FALSE(form.IsChildWindowShown());
 }
 
 TEST_F(ChildWindowTest, TheTitleBarClosesTheChildForm) {

@@ -1,7 +1,7 @@
 // Pictures of the windows with a real document in them, for looking at the layout by eye
 // (columns of the list rows, captions, nothing overlapping). Runs only when asked:
 //   KAVREL_SCREENSHOT_DIR=/some/folder qt_tests --gtest_filter='Screenshot*'
-// writes main.png, main-grown.png, menu-recent.png, text.png and about.png there.
+// writes main.png, main-grown.png, menu-recent.png, text.png, about.png and check.png there.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -113,6 +113,13 @@ TEST(Screenshot, WindowsWithADocument) {
     QTest::qWait(50);
     EXPECT_TRUE(about->Window()->grab().save(dir.filePath(QStringLiteral("about.png"))));
     about->Window()->close();
+
+    form.Command8.UserPress();
+    FormView* check = platform.children.ViewOf(*form.ChildWindow(u"frmNetCheck"));
+    ASSERT_NE(check, nullptr);
+    QTest::qWait(50);
+    EXPECT_TRUE(check->Window()->grab().save(dir.filePath(QStringLiteral("check.png"))));
+    check->Window()->close();
 }
 
 }  // namespace

@@ -24,6 +24,13 @@ void TextBox::UserKeyDown(int16_t keyCode, int16_t shift) {
     }
 }
 
+void TextBox::UserDoubleClick(int32_t line) {
+    if (CanTakeInput() && onDblClick) {
+        auto handler = onDblClick;
+        handler(line);
+    }
+}
+
 void TextBox::SetMultiLine(bool multiLine) {
     Update(multiLine_, multiLine, ControlChange::Style);
 }

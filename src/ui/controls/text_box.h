@@ -26,6 +26,10 @@ class TextBox : public Control {
     // and modifier bits of key_codes.h. Runs also while locked.
     void UserKeyDown(int16_t keyCode, int16_t shift);
 
+    // The user double-clicks line `line` (0-based, lines split at CR LF) of the text: runs
+    // onDblClick(line). Runs also while locked, so a read-only list of lines can act on one.
+    void UserDoubleClick(int32_t line);
+
     bool MultiLine() const { return multiLine_; }
     void SetMultiLine(bool multiLine);
     ScrollBars Scrolling() const { return scrollBars_; }
@@ -35,6 +39,7 @@ class TextBox : public Control {
     void SetLocked(bool locked);
 
     std::function<void(int16_t keyCode, int16_t shift)> onKeyDown;
+    std::function<void(int32_t line)> onDblClick;
 
   private:
     std::u16string text_;

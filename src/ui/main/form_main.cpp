@@ -123,11 +123,15 @@ Form* FormMain::ChildWindow(std::u16string_view name) const {
     if (name == u"frmAbout") {
         return frmAbout_.get();
     }
+    if (name == u"frmNetCheck") {
+        return frmNetCheck_.get();
+    }
     return nullptr;
 }
 
 bool FormMain::IsChildWindowShown() const {
-    return (formText_ && formText_->IsShown()) || (frmAbout_ && frmAbout_->IsShown());
+    return (formText_ && formText_->IsShown()) || (frmAbout_ && frmAbout_->IsShown()) ||
+           (frmNetCheck_ && frmNetCheck_->IsShown());
 }
 
 void FormMain::WireEvents() {
@@ -170,7 +174,7 @@ void FormMain::WireEvents() {
     cmdDelPinFromChip.onClick = [this] { cmdDelPinFromChip_Click(); };
     cmdPinRename.onClick = [this] { cmdPinRename_Click(); };
 
-    // Net editing frame (Command8 and cmdNetAddedBefore stay inert)
+    // Net editing frame (cmdNetAddedBefore stays inert)
     cmdNetAdd.onClick = [this] { cmdNetAdd_Click(); };
     txtNetAdd.onKeyDown = [this](int16_t keyCode, int16_t shift) {
         txtNetAdd_KeyDown(keyCode, shift);
@@ -185,6 +189,7 @@ void FormMain::WireEvents() {
         cmdNetMove(i).onClick = [this, i] { cmdNetMove_Click(i); };
     }
     chkNetSort.onClick = [this] { chkNetSort_Click(); };
+    Command8.onClick = [this] { Command8_Click(); };
 
     // Wiring buttons
     for (int16_t i = 0; i < cmdAddChipToNet.Count(); ++i) {
@@ -235,7 +240,7 @@ void FormMain::Form_Load() {
 void FormMain::Form_Unload() {
     // Closing the main window ends the program: the child windows go with it, and no question
     // is asked about the document.
-    for (Form* child : {formText_.get(), frmAbout_.get()}) {
+    for (Form* child : {formText_.get(), frmAbout_.get(), frmNetCheck_.get()}) {
         if (child != nullptr && child->IsShown()) {
             child->Close();
         }

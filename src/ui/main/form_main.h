@@ -17,6 +17,7 @@
 namespace kavrel {
 
 struct FileError;
+struct Finding;
 
 // The main window "formMain": four list columns (chips, pins of the selected chips, pins of the
 // selected net, nets), the wiring buttons between them, the net editing frame frmNet, the chip
@@ -77,7 +78,7 @@ class FormMain : public Form {
     TextBox& txtNetRename;
     CommandButton& cmdNetRename;
     CommandButton& cmdNetDelete;
-    CommandButton& Command8;  // inert
+    CommandButton& Command8;  // "ネット　チェック"
     Label& Label3;
     Label& Label4;
     ControlArray<CommandButton> cmdNetMove;  // 0 up, 1 down
@@ -140,8 +141,8 @@ class FormMain : public Form {
     std::u16string ImportDialogPath;      // the import dialog's remembered path (initial name)
     std::u16string SharedDialogFileName;  // the name the shared file dialog holds last
 
-    // The child windows ("formText", "frmAbout") while they exist; nullptr otherwise. An action
-    // on this window while one of them is shown is not allowed.
+    // The child windows ("formText", "frmAbout", "frmNetCheck") while they exist; nullptr
+    // otherwise. An action on this window while one of them is shown is not allowed.
     Form* ChildWindow(std::u16string_view name) const;
     bool IsChildWindowShown() const;
 
@@ -241,6 +242,12 @@ class FormMain : public Form {
     // After open or import: both lists rebuilt, both summary rows current, the free-pin count.
     void ShowReplacedDocument();
 
+    // ===== net_check.cpp: the net check and its findings window =====
+    void Command8_Click();
+    // Selects what a finding concerns, as the jump buttons do: its net in lstNet, or its chip in
+    // lstChip and then its pin in lstChipPin (showing every pin when the view option hides it).
+    void JumpToFinding(const Finding& finding);
+
     // ===== export_help.cpp: export, help file, version window =====
     void mnFileExport_Click();
     void mnHelpIndex_Click();
@@ -286,6 +293,7 @@ class FormMain : public Form {
     // Child windows are replaced only while not shown (never from inside their own events).
     std::unique_ptr<Form> formText_;
     std::unique_ptr<Form> frmAbout_;
+    std::unique_ptr<Form> frmNetCheck_;
 
     // ----- chip_list.cpp -----
     // Appends the lstChipPin rows of the chip at `chipPosition` as the view option shows them.
@@ -348,6 +356,11 @@ class FormMain : public Form {
     void RememberRecentFile(const std::u16string& path);
     // The lists of an empty document: the two summary rows, no pin rows, nothing current.
     void ShowEmptyDocument();
+
+    // ----- net_check.cpp -----
+    // Makes the finding's chip row current, then its pin's row; false when the view option hides
+    // the chip or the pin.
+    bool ShowFindingPin(const Finding& finding);
 
     // ----- export_help.cpp -----
 

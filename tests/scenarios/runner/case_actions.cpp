@@ -125,10 +125,23 @@ void CaseExecution::Key(const ScenarioStep& step) {
     program_.driver().KeyDown(control, key);
 }
 
+void CaseExecution::DoubleClick(const ScenarioStep& step) {
+    auto& box = ControlOfKind<TextBox>(step.args[0], "a text box");
+    const int64_t line = ParseInteger(step.args[1], "the line");
+    CheckMayAct(box);
+    const int64_t lineCount = std::count(box.Text().begin(), box.Text().end(), u'\n') + 1;
+    if (line < 0 || line >= lineCount) {
+        throw StepFailure("line " + std::to_string(line) + " is not in " +
+                          Utf16ToUtf8(box.DisplayName()) + ", which has " +
+                          std::to_string(lineCount) + " lines");
+    }
+    program_.driver().DoubleClickLine(box, static_cast<int32_t>(line));
+}
+
 void CaseExecution::Close(const ScenarioStep& step) {
     const std::u16string& name = step.args[0];
     if (!IsWindowName(name)) {
-        throw StepFailure("close takes formMain, formText or frmAbout, not " +
+        throw StepFailure("close takes formMain, formText, frmAbout or frmNetCheck, not " +
                           QuotedForReport(name));
     }
     Form& window = WindowNamed(name);

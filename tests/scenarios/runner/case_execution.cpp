@@ -13,11 +13,12 @@ CaseExecution::CaseExecution(ScenarioMode& mode)
     : folders_(), program_(mode, PathText(folders_.Program())) {}
 
 const CaseExecution::HandlerEntry* CaseExecution::FindHandler(std::u16string_view command) {
-    static const std::array<HandlerEntry, 37> kHandlers = {{
+    static const std::array<HandlerEntry, 38> kHandlers = {{
         {u"type", &CaseExecution::Type, true},
         {u"press", &CaseExecution::Press, true},
         {u"click", &CaseExecution::Click, true},
         {u"key", &CaseExecution::Key, true},
+        {u"double-click", &CaseExecution::DoubleClick, true},
         {u"close", &CaseExecution::Close, true},
         {u"answer", &CaseExecution::Answer, false},
         {u"choose", &CaseExecution::Choose, false},

@@ -31,7 +31,7 @@ class CaseExecution {
     static const HandlerEntry* FindHandler(std::u16string_view command);
 
     // ----- case_execution.cpp: naming windows and controls -----
-    // The window; formText and frmAbout exist only while the program holds them.
+    // The window; the child windows exist only while the program holds them.
     Form& WindowNamed(std::u16string_view name);
     Control& ControlNamed(std::u16string_view word);
     template <class T>
@@ -45,6 +45,7 @@ class CaseExecution {
     void Press(const ScenarioStep& step);
     void Click(const ScenarioStep& step);
     void Key(const ScenarioStep& step);
+    void DoubleClick(const ScenarioStep& step);
     void Close(const ScenarioStep& step);
     void Answer(const ScenarioStep& step);
     void Choose(const ScenarioStep& step);

@@ -216,7 +216,7 @@ void CaseExecution::ExpectGeometry(const ScenarioStep& step) {
 void CaseExecution::ExpectWindow(const ScenarioStep& step) {
     const std::u16string& name = step.args[0];
     if (!IsWindowName(name)) {
-        throw StepFailure("expect-window takes formMain, formText or frmAbout, not " +
+        throw StepFailure("expect-window takes formMain, formText, frmAbout or frmNetCheck, not " +
                           QuotedForReport(name));
     }
     const bool expected = ParseChoice(step.args[1], u"open", u"closed");

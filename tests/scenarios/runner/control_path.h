@@ -11,7 +11,8 @@ namespace kavrel::scenario {
 
 inline constexpr std::u16string_view kMainWindow = u"formMain";
 // The windows that formMain opens over itself.
-inline constexpr std::array<std::u16string_view, 2> kChildWindows = {u"formText", u"frmAbout"};
+inline constexpr std::array<std::u16string_view, 3> kChildWindows = {u"formText", u"frmAbout",
+                                                                     u"frmNetCheck"};
 
 // A control as scripts name it: "txtChip(0)", "lstChip", "formText.cmdSave(1)".
 struct ControlPath {
@@ -25,7 +26,7 @@ struct ControlPath {
 // Parses a control name; throws StepFailure when it is malformed or names an unknown window.
 ControlPath ParseControlPath(std::u16string_view word);
 
-// Whether a word names one of the child windows: "formText", "frmAbout".
+// Whether a word names one of the child windows: "formText", "frmAbout", "frmNetCheck".
 bool IsChildWindowName(std::u16string_view word);
 // Whether a word names one of the windows: "formMain" or a child window.
 bool IsWindowName(std::u16string_view word);

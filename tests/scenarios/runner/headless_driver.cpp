@@ -79,6 +79,11 @@ void HeadlessDriver::KeyDown(Control& control, KeyStroke key) {
     }
 }
 
+void HeadlessDriver::DoubleClickLine(TextBox& box, int32_t line) {
+    FocusAsTheMouseDoes(box);
+    box.UserDoubleClick(line);
+}
+
 void HeadlessDriver::CloseWindow(Form& window) {
     window.Close();
 }

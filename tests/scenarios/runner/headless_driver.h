@@ -17,6 +17,7 @@ class HeadlessDriver : public ScenarioDriver {
     void Press(Control& control) override;
     void ClickRow(ListBox& list, int32_t row) override;
     void KeyDown(Control& control, KeyStroke key) override;
+    void DoubleClickLine(TextBox& box, int32_t line) override;
     void CloseWindow(Form& window) override;
 
     std::vector<std::u16string> Rows(ListBox& list) override;

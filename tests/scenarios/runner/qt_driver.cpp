@@ -11,6 +11,9 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include "model/unicode.h"
@@ -263,6 +266,22 @@ void QtDriver::KeyDown(Control& control, KeyStroke key) {
     AfterAction();
 }
 
+void QtDriver::DoubleClickLine(TextBox& box, int32_t line) {
+    ActivateWindowOf(box);
+    auto& editor = WidgetAs<QTextEdit>(box);
+    const QTextBlock block = editor.document()->findBlockByNumber(line);
+    if (!block.isValid()) {
+        throw StepFailure("the editor has no line " + std::to_string(line));
+    }
+    // Scrolled into view first, as the user would, then double-clicked inside the line.
+    editor.setTextCursor(QTextCursor(block));
+    editor.ensureCursorVisible();
+    AfterAction();
+    const QPoint point = editor.cursorRect().center() + QPoint(2, 0);
+    QTest::mouseDClick(editor.viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    AfterAction();
+}
+
 void QtDriver::CloseWindow(Form& window) {
     QWidget* widget = ViewOf(window).Window();
     if (widget != nullptr) {
@@ -349,6 +368,9 @@ bool QtDriver::HasFocus(Control& control) {
     if (control.Kind() == ControlKind::MenuItem) {
         return false;
     }
+    // A child window that closed may leave no window active only once its events are through;
+    // the window manager then activates the main window, which gives the focus back.
+    AfterAction();
     return WidgetOf(control).hasFocus();
 }
 

@@ -29,6 +29,8 @@ class ScenarioDriver {
     virtual void ClickRow(ListBox& list, int32_t row) = 0;
     // A key goes down in a text box or a list box.
     virtual void KeyDown(Control& control, KeyStroke key) = 0;
+    // Double-clicks line `line` (0-based) of a multi-line text box.
+    virtual void DoubleClickLine(TextBox& box, int32_t line) = 0;
     // Closes a child window from its title bar.
     virtual void CloseWindow(Form& window) = 0;
 

@@ -15,6 +15,7 @@ constexpr std::array kCommands = {
     CommandShape{u"press", 1, 1, false},
     CommandShape{u"click", 2, 2, false},
     CommandShape{u"key", 2, 2, false},
+    CommandShape{u"double-click", 2, 2, false},
     CommandShape{u"close", 1, 1, false},
     CommandShape{u"answer", 1, 1, false},
     CommandShape{u"choose", 1, 1, false},

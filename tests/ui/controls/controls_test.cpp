@@ -77,9 +77,14 @@ TEST(TextBox, KeyDownCarriesCodeAndModifiersAndLockingStopsTyping) {
     EXPECT_EQ(box.Text(), u"VCC");
     box.UserKeyDown(kKeyEnter, 0);  // and keys still arrive
     EXPECT_EQ(keys.size(), 4u);
+    std::vector<int32_t> doubleClicked;
+    box.onDblClick = [&](int32_t line) { doubleClicked.push_back(line); };
+    box.UserDoubleClick(2);  // and so do double-clicks
     box.SetVisible(false);
     box.UserKeyDown(kKeyEnter, 0);
+    box.UserDoubleClick(1);
     EXPECT_EQ(keys.size(), 4u);
+    EXPECT_EQ(doubleClicked, std::vector<int32_t>{2});
 }
 
 TEST(Form, FindsControlsByNameAndIndexAndRefusesDuplicates) {

@@ -264,8 +264,8 @@ TEST_F(FormMainTest, ExitClosesTheWindowWithoutAQuestion) {
 
 TEST_F(FormMainTest, InertButtonsHaveNoAction) {
     EXPECT_FALSE(form.Command7.onClick);
-    EXPECT_FALSE(form.Command8.onClick);
     EXPECT_FALSE(form.cmdNetAddedBefore.onClick);
+    EXPECT_TRUE(form.Command8.onClick);  // the net check
     EXPECT_TRUE(form.cmdChipJump(1).onClick);
     EXPECT_TRUE(form.txtNetAdd.onKeyDown);
 }
