@@ -19,6 +19,11 @@ std::u16string NameProblem(std::u16string_view name, NameKind kind, NameUse use,
     return {};
 }
 
+std::u16string NameProblem(std::u16string_view name, NameKind kind, NameUse use) {
+    Cp932Encoder encoder;
+    return NameProblem(name, kind, use, encoder);
+}
+
 std::u16string UnencodableProblem(std::u16string_view text, const Cp932Unencodable& bad) {
     // A character outside the basic plane is shown whole, both halves of its surrogate pair.
     const size_t length = bad.character >= 0x10000 && bad.offset + 1 < text.size() ? 2 : 1;

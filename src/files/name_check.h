@@ -16,6 +16,8 @@ namespace kavrel {
 // `encoder`: the converter of the walk that checks name after name.
 std::u16string NameProblem(std::u16string_view name, NameKind kind, NameUse use,
                            Cp932Encoder& encoder);
+// The same with a converter of its own, for a single name.
+std::u16string NameProblem(std::u16string_view name, NameKind kind, NameUse use);
 
 // The end of such a sentence for a character of `text` that code page 932 cannot hold.
 std::u16string UnencodableProblem(std::u16string_view text, const Cp932Unencodable& bad);
