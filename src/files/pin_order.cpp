@@ -1,10 +1,35 @@
 #include "files/pin_order.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace kavrel {
 
 namespace {
+
+// Whether pin a sorts strictly before pin b.
+bool PinComesBefore(const std::vector<ChipPin>& pins, const std::vector<PinSortKey>& keys, size_t a,
+                    size_t b) {
+    const PinSortKey& ka = keys[a];
+    const PinSortKey& kb = keys[b];
+    if (ka.numeric && kb.numeric) {
+        return ka.value < kb.value;
+    }
+    if (ka.numeric != kb.numeric) {
+        return ka.numeric;
+    }
+    return pins[a].Name < pins[b].Name;
+}
+
+// Puts pins[order[0]], pins[order[1]], ... in place.
+void ApplyOrder(std::vector<ChipPin>& pins, const std::vector<size_t>& order) {
+    std::vector<ChipPin> sorted;
+    sorted.reserve(pins.size());
+    for (const size_t index : order) {
+        sorted.push_back(std::move(pins[index]));
+    }
+    pins = std::move(sorted);
+}
 
 // A tournament tree over the positions still to be placed. Each node holds the first position
 // of its range whose pin no other pin of the range comes strictly before (-1: none left).
@@ -37,17 +62,7 @@ class FirstMinimumTree {
     }
 
   private:
-    bool Before(size_t a, size_t b) const {
-        const PinSortKey& ka = keys_[a];
-        const PinSortKey& kb = keys_[b];
-        if (ka.numeric && kb.numeric) {
-            return ka.value < kb.value;
-        }
-        if (ka.numeric != kb.numeric) {
-            return ka.numeric;
-        }
-        return pins_[a].Name < pins_[b].Name;
-    }
+    bool Before(size_t a, size_t b) const { return PinComesBefore(pins_, keys_, a, b); }
 
     // `left` covers lower positions, so on a tie it wins: the walk keeps its first minimum.
     int64_t Better(int64_t left, int64_t right) const {
@@ -78,6 +93,18 @@ void SelectionSortPins(std::vector<ChipPin>& pins, const std::vector<PinSortKey>
     for (size_t i = 0; i < order.size(); ++i) {
         order[i] = i;
     }
+    // When no two pins compare equal there is one sorted order, and any sort finds it; only ties
+    // need the selection sort's exchanges. Pins numbered 1..n, the usual case, have none.
+    const auto before = [&](size_t a, size_t b) { return PinComesBefore(pins, keys, a, b); };
+    std::sort(order.begin(), order.end(), before);
+    if (std::adjacent_find(order.begin(), order.end(),
+                           [&](size_t a, size_t b) { return !before(a, b); }) == order.end()) {
+        ApplyOrder(pins, order);
+        return;
+    }
+    for (size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
     FirstMinimumTree tree(pins, keys, order);
     for (size_t n = 0; n + 1 < order.size(); ++n) {
         const auto m = static_cast<size_t>(tree.First());
@@ -87,12 +114,7 @@ void SelectionSortPins(std::vector<ChipPin>& pins, const std::vector<PinSortKey>
             tree.Update(m, false);
         }
     }
-    std::vector<ChipPin> sorted;
-    sorted.reserve(pins.size());
-    for (const size_t index : order) {
-        sorted.push_back(std::move(pins[index]));
-    }
-    pins = std::move(sorted);
+    ApplyOrder(pins, order);
 }
 
 }  // namespace kavrel

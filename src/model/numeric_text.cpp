@@ -12,6 +12,19 @@ namespace kavrel {
 std::optional<double> ReadNumber(std::u16string_view text) {
     text = TrimBlanks(text);
     const size_t end = text.size();
+    // Plain digits, as most pin names are: read at once. Up to 15 digits the value is exact in
+    // a double, so it equals what strtod gives.
+    if (end > 0 && end <= 15) {
+        int64_t value = 0;
+        size_t i = 0;
+        while (i < end && IsAsciiDigit(text[i])) {
+            value = value * 10 + (text[i] - u'0');
+            ++i;
+        }
+        if (i == end) {
+            return static_cast<double>(value);
+        }
+    }
     std::string ascii;
     size_t i = 0;
     if (i < end && (text[i] == u'+' || text[i] == u'-')) {

@@ -38,12 +38,15 @@ TEST(SelectionSortPins, MatchesTheStepByStepSortIncludingEqualKeys) {
         std::vector<ChipPin> pins;
         std::vector<PinSortKey> keys;
         for (size_t i = 0; i < count; ++i) {
-            // Few distinct keys, and net names telling equal pins apart, so ties are common.
+            // Even rounds: few distinct keys, and net names telling equal pins apart, so ties
+            // are common. Odd rounds: mostly distinct keys, the usual case of a real chip.
             const bool numeric = random() % 3 != 0;
-            const int value = static_cast<int>(random() % 5);
+            const int value = static_cast<int>(random() % (round % 2 == 0 ? 5 : 1000));
             const std::u16string name =
-                numeric ? std::u16string(1, static_cast<char16_t>(u'0' + value))
-                        : std::u16string(1, static_cast<char16_t>(u'A' + random() % 3));
+                numeric
+                    ? std::u16string(1, static_cast<char16_t>(u'0' + value))
+                    : std::u16string(
+                          1, static_cast<char16_t>(u'A' + random() % (round % 2 == 0 ? 3 : 1000)));
             pins.push_back(ChipPin{name, std::u16string(1, static_cast<char16_t>(u'a' + i))});
             keys.push_back(PinSortKey{numeric, value});
         }

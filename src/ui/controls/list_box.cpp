@@ -1,5 +1,6 @@
 #include "ui/controls/list_box.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -73,6 +74,49 @@ void ListBox::RemoveItem(int32_t row) {
     }
 }
 
+void ListBox::RemoveRows(std::vector<int32_t> rows) {
+    for (const int32_t row : rows) {
+        CheckRow(row);
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    if (rows.empty()) {
+        return;
+    }
+    const bool oneRun = rows.back() - rows.front() + 1 == static_cast<int32_t>(rows.size());
+    const ListChange change =
+        oneRun ? ListChange{ListChangeKind::RowsRemoved, rows.front(), rows.back()}
+               : ListChange{ListChangeKind::Reset};
+    const int32_t previous = current_;
+    Announce(change);
+    // One pass: every kept row moves up past the removed rows before it.
+    size_t kept = static_cast<size_t>(rows.front());
+    size_t next = 0;
+    for (size_t r = static_cast<size_t>(rows.front()); r < rows_.size(); ++r) {
+        if (next < rows.size() && static_cast<size_t>(rows[next]) == r) {
+            ++next;
+            continue;
+        }
+        if (kept != r) {
+            rows_[kept] = std::move(rows_[r]);
+        }
+        ++kept;
+    }
+    rows_.resize(kept);
+    if (current_ >= 0) {
+        const auto above = std::lower_bound(rows.begin(), rows.end(), current_);
+        if (above != rows.end() && *above == current_) {
+            current_ = -1;
+        } else {
+            current_ -= static_cast<int32_t>(above - rows.begin());
+        }
+    }
+    Tell(change);
+    if (current_ != previous) {
+        Tell(ListChange{ListChangeKind::CurrentChanged, current_, current_, previous});
+    }
+}
+
 void ListBox::Clear() {
     ReplaceRows({});
 }
@@ -93,6 +137,39 @@ void ListBox::SetKey(int32_t row, ItemKey key) {
     CheckRow(row);
     rows_[static_cast<size_t>(row)].key = key;
     Tell(ListChange{ListChangeKind::RowsChanged, row, row});
+}
+
+void ListBox::RewriteRows(int32_t first, int32_t last,
+                          const std::function<void(int32_t row, ListRow& content)>& rewrite) {
+    if (first > last) {
+        return;
+    }
+    CheckRow(first);
+    CheckRow(last);
+    for (int32_t row = first; row <= last; ++row) {
+        ListRow& content = rows_[static_cast<size_t>(row)];
+        const bool selected = content.selected;
+        rewrite(row, content);
+        content.selected = selected;
+    }
+    Tell(ListChange{ListChangeKind::RowsChanged, first, last});
+}
+
+void ListBox::ClearSelection() {
+    int32_t first = -1;
+    int32_t last = -1;
+    for (int32_t row = 0; row < RowCount(); ++row) {
+        ListRow& content = rows_[static_cast<size_t>(row)];
+        if (content.selected) {
+            content.selected = false;
+            first = first < 0 ? row : first;
+            last = row;
+        }
+    }
+    if (first >= 0) {
+        Tell(ListChange{ListChangeKind::SelectionChanged, first, last});
+    }
+    StoreCurrent(-1);
 }
 
 void ListBox::ReplaceRows(std::vector<ListRow> rows) {

@@ -46,14 +46,16 @@ enum class SelectionMode { Single, Multi };
 //   SetSelected(r, flag): onClick runs only when the flag changed; a multi-select list keeps its
 //     current row. A single-select list keeps "the selected row is the current row": selecting r
 //     makes it current, unselecting the selected row leaves no current row.
-// - Program actions without a click: AddItem, InsertItem, RemoveItem, Clear, SetRowText,
-//   SetItemData, SetKey, ReplaceRows. Removing or clearing the current row leaves no current row;
-//   inserting or removing rows above it keeps the same row current (its index moves).
+// - Program actions without a click: AddItem, InsertItem, RemoveItem, RemoveRows, Clear,
+//   SetRowText, SetItemData, SetKey, RewriteRows, ClearSelection, ReplaceRows. Removing or clearing
+//   the current row leaves no current row; inserting or removing rows above it keeps the same row
+//   current (its index moves).
 // - Rows are numbered from 0. A row argument outside the list throws std::out_of_range and
 //   changes nothing (program actions); user actions ignore it.
 //
 // Notifications (ViewObserver): one per single change. A rebuild costs one Reset with
-// ReplaceRows, or with Clear + AddItem... inside a RowBatch.
+// ReplaceRows, or with Clear + AddItem... inside a RowBatch; removing or rewriting many rows
+// costs one notification with RemoveRows and RewriteRows.
 class ListBox : public Control {
   public:
     ListBox(Form& form, std::u16string name, int16_t index);
@@ -76,10 +78,22 @@ class ListBox : public Control {
     int32_t AddItem(std::u16string text, int32_t itemData = 0, ItemKey key = 0);  // returns the row
     void InsertItem(int32_t row, std::u16string text, int32_t itemData = 0, ItemKey key = 0);
     void RemoveItem(int32_t row);
+    // Removes the rows `rows` (any order; duplicates count once) in one change: one RowsRemoved
+    // when they are one run, else one Reset. Throws, changing nothing, when one is outside the
+    // list. The current row moves with its row; removing it leaves none.
+    void RemoveRows(std::vector<int32_t> rows);
     void Clear();
     void SetRowText(int32_t row, std::u16string text);
     void SetItemData(int32_t row, int32_t itemData);
     void SetKey(int32_t row, ItemKey key);
+    // Lets `rewrite` change the text, item data and key of rows first..last in place (their
+    // selected flags stay as they are), then sends one RowsChanged for the span.
+    void RewriteRows(int32_t first, int32_t last,
+                     const std::function<void(int32_t row, ListRow& content)>& rewrite);
+    // Unselects every row and leaves no current row, as a rebuild of the same rows would, in
+    // one change without a click: one SelectionChanged over the rows that were selected, then
+    // CurrentChanged.
+    void ClearSelection();
     // Replaces every row at once (one Reset). No current row afterwards; the rows' selected flags
     // are kept in a multi-select list and cleared in a single-select list.
     void ReplaceRows(std::vector<ListRow> rows);

@@ -1,6 +1,7 @@
 // The chip editing frame: adding chips and series, deleting chips, adding, removing and renaming
 // pins.
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -176,7 +177,7 @@ void FormMain::cmdChipDelete_Click() {
             lstChip.SetItemData(later, lstChip.ItemData(later) - 1);
         }
     }
-    lstChip.SetRowText(0, AllChipsRowText(PinCounts(document_)));
+    lstChip.SetRowText(0, AllChipsRowText(*CurrentCounts()));
     lstChip.SetCurrent(row < lstChip.RowCount() ? row : row - 1);
 
     const int32_t netRow = lstNet.Current();
@@ -259,7 +260,7 @@ void FormMain::cmdPinRename_Click() {
 }
 
 void FormMain::ShowUnconnectedPinCount() {
-    txtFreePin.SetText(DecimalText(PinCounts(document_).Unconnected()));
+    txtFreePin.SetText(DecimalText(CurrentCounts()->Unconnected()));
 }
 
 }  // namespace kavrel

@@ -1,4 +1,5 @@
 // The chip list, the chip-pin list, the jump buttons and the view options.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,12 +51,43 @@ void FormMain::AddChipPinRows(int32_t chipPosition, std::vector<ListRow>& rows) 
 }
 
 void FormMain::RefreshChipList() {
+    lstChip.SetCurrent(RebuildChipRows());
+}
+
+void FormMain::RefreshChipListAt(int32_t row) {
+    const int32_t kept = RebuildChipRows();
+    const int32_t target = row >= 0 && row < lstChip.RowCount() ? row : -1;
+    // The click of the kept row would fill the pin list only for the restored row to fill it
+    // again; it is left out when both are the same row.
+    if (kept != target) {
+        lstChip.SetCurrent(kept);
+    }
+    lstChip.SetCurrent(target);
+}
+
+bool FormMain::ChipSideRowsStay(int32_t row) const {
+    return optShowUsedPin(kShowAll).Value() && row >= 0 && row < lstChip.RowCount() &&
+           lstChip.Current() == row && lstChip.SelectedRows() == std::vector<int32_t>{row};
+}
+
+void FormMain::RefreshChipSideAt(int32_t row) {
+    if (ChipSideRowsStay(row)) {
+        // The rebuild would give back these rows (texts are brought up to date at the end of the
+        // command); of its work only the pin list's cleared selection shows.
+        lstChipPin.ClearSelection();
+        return;
+    }
+    RefreshChipListAt(row);
+}
+
+int32_t FormMain::RebuildChipRows() {
     const int32_t currentRow = lstChip.Current();
     const int32_t currentChip = currentRow >= 1 && currentRow < lstChip.RowCount()
                                     ? ChipShownByRow(document_, lstChip, currentRow, 1)
                                     : 0;
 
-    const PinCounts counts(document_);
+    const std::shared_ptr<const PinCounts> shared = CurrentCounts();
+    const PinCounts& counts = *shared;
     const bool hideUsedChips = optShowUsedPin(kHideUsedChips).Value();
     std::vector<ListRow> rows;
     rows.reserve(static_cast<size_t>(document_.ChipCount()) + 1);
@@ -72,7 +104,8 @@ void FormMain::RefreshChipList() {
         rows.push_back(ChipRow(document_, position, counts));
     }
     lstChip.ReplaceRows(std::move(rows));
-    lstChip.SetCurrent(rowToMakeCurrent);
+    rebuilt_.chips = RebuildMark();
+    return rowToMakeCurrent;
 }
 
 void FormMain::lstChip_Click() {
@@ -85,6 +118,12 @@ void FormMain::lstChip_Click() {
     }
     std::vector<ListRow> pinRows;
     if (current == 0) {
+        // Reserved, so that a board of 100 000 pins is not copied over and over as it grows.
+        size_t pinCount = 0;
+        for (const Chip& chip : document_.Chips) {
+            pinCount += chip.Pins.size();
+        }
+        pinRows.reserve(pinCount);
         {
             FlagScope busy(ChipListBusy);
             for (int32_t row = 1; row < lstChip.RowCount(); ++row) {
@@ -110,6 +149,7 @@ void FormMain::lstChip_Click() {
         }
     }
     lstChipPin.ReplaceRows(std::move(pinRows));
+    rebuilt_.chipPins = RebuildMark();
 }
 
 void FormMain::optShowUsedPin_Click(int16_t Index) {

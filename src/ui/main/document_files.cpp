@@ -115,9 +115,9 @@ void FormMain::ShowEmptyDocument() {
 }
 
 void FormMain::ShowReplacedDocument() {
-    RefreshChipList();
+    const CountsScope counted(*this);
     RefreshNetList();
-    lstChip.SetCurrent(0);
+    RefreshChipListAt(0);
     lstNet.SetCurrent(0);
     ShowUnconnectedPinCount();
 }

@@ -1,12 +1,20 @@
 // Undo and redo, the step each command makes, and keeping every list true after it.
 #include <algorithm>
+#include <limits>
+#include <memory>
+#include <optional>
 #include <string>
+#include <tuple>
+#include <type_traits>
 #include <unordered_set>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "model/document_edits.h"
+#include "model/entry_reference.h"
 #include "model/net_pin_count.h"
+#include "model/pin_operations.h"
 #include "model/text_columns.h"
 #include "ui/main/form_main.h"
 #include "ui/main/row_lookup.h"
@@ -39,41 +47,110 @@ void SetRowTextIfChanged(ListBox& list, int32_t row, std::u16string text) {
     }
 }
 
-// Rewrites the text (and carried pin) of a pin list's row, or removes a row whose pin is gone.
-void BringPinRowUpToDate(const Document& document, ListBox& list, PinList kind, int32_t row) {
-    const std::optional<PinAddress> pin = PinShownInRow(document, list, kind, row);
-    if (!pin) {
-        list.RemoveItem(row);
-        return;
+// What a step touched: the pins it renamed or rewired, their chips, the net names that gained or
+// lost pins, whether the net table changed, and the first chip from which positions moved.
+struct StepExtent {
+    std::unordered_set<ItemKey> pins;
+    std::unordered_set<int32_t> chips;
+    std::unordered_set<std::u16string> netNames;
+    bool netTableChanged = false;
+    int32_t firstMovedChip = std::numeric_limits<int32_t>::max();
+};
+
+StepExtent ExtentOf(const Document& document, const ChangeJournal& changes) {
+    StepExtent extent;
+    const auto movedFrom = [&extent](int32_t chip) {
+        extent.firstMovedChip = std::min(extent.firstMovedChip, chip);
+    };
+    for (const Change& change : changes.changes) {
+        std::visit(
+            [&](const auto& c) {
+                using Kind = std::decay_t<decltype(c)>;
+                if constexpr (std::is_same_v<Kind, change::PinNet>) {
+                    extent.pins.insert(PinKey(c.pin));
+                    extent.chips.insert(c.pin.chip);
+                    extent.netNames.insert(c.before);
+                    if (const ChipPin* pin = PinAt(document, c.pin)) {
+                        extent.netNames.insert(pin->NetName);
+                    }
+                } else if constexpr (std::is_same_v<Kind, change::PinName>) {
+                    extent.pins.insert(PinKey(c.pin));
+                } else if constexpr (std::is_same_v<Kind, change::PinInserted> ||
+                                     std::is_same_v<Kind, change::PinRemoved>) {
+                    movedFrom(c.pin.chip);
+                } else if constexpr (std::is_same_v<Kind, change::ChipsInserted> ||
+                                     std::is_same_v<Kind, change::ChipsRemoved>) {
+                    movedFrom(c.position);
+                } else if constexpr (std::is_same_v<Kind, change::NetInserted> ||
+                                     std::is_same_v<Kind, change::NetRemoved> ||
+                                     std::is_same_v<Kind, change::NetReplaced> ||
+                                     std::is_same_v<Kind, change::NetsReordered>) {
+                    extent.netTableChanged = true;
+                }
+            },
+            change);
     }
-    if (RowPin(list, row) != *pin) {
-        list.SetKey(row, PinKey(*pin));
+    return extent;
+}
+
+// One pin row as it must now read: removed (its pin is gone), or its text and carried pin.
+struct PinRowUpdate {
+    int32_t row = 0;
+    bool remove = false;
+    std::u16string text;
+    ItemKey key = 0;
+};
+
+std::optional<PinRowUpdate> PinRowAsItMustRead(const Document& document, const ListBox& list,
+                                               PinList kind, int32_t row,
+                                               const ChipNameIndex* chips) {
+    const std::optional<PinAddress> pin = PinShownInRow(document, list, kind, row, chips);
+    if (!pin) {
+        return PinRowUpdate{row, true, {}, 0};
     }
     const Chip& chip = document.ChipAt(pin->chip);
     const ChipPin& shown = chip.Pins[static_cast<size_t>(pin->pin - 1)];
-    if (kind == PinList::ChipPins) {
-        SetRowTextIfChanged(list, row, ChipPinRowText(chip, shown));
-        return;
-    }
-    // A net-pin row may show the reference cut, as a pin rename leaves it.
-    const std::u16string reference = PinReference(chip, shown);
     const std::u16string& text = list.RowText(row);
-    if (text != reference && text != RenamedNetPinRowText(reference)) {
-        list.SetRowText(row, reference);
-    }
-}
-
-// The pins whose name or net a step changed.
-std::unordered_set<ItemKey> TouchedPins(const ChangeJournal& changes) {
-    std::unordered_set<ItemKey> touched;
-    for (const Change& change : changes.changes) {
-        if (const auto* net = std::get_if<change::PinNet>(&change)) {
-            touched.insert(PinKey(net->pin));
-        } else if (const auto* name = std::get_if<change::PinName>(&change)) {
-            touched.insert(PinKey(name->pin));
+    std::u16string newText;
+    if (kind == PinList::ChipPins) {
+        newText = ChipPinRowText(chip, shown);
+    } else {
+        // A net-pin row may show the reference cut, as a pin rename leaves it.
+        newText = PinReference(chip, shown);
+        if (text == RenamedNetPinRowText(newText)) {
+            newText = text;
         }
     }
-    return touched;
+    const ItemKey key = PinKey(*pin);
+    if (newText == text && key == list.Key(row)) {
+        return std::nullopt;
+    }
+    return PinRowUpdate{row, false, std::move(newText), key};
+}
+
+// Applies the updates (ascending rows) in one rewrite and one removal.
+void ApplyPinRowUpdates(ListBox& list, std::vector<PinRowUpdate>& updates) {
+    std::vector<PinRowUpdate*> rewrites;
+    std::vector<int32_t> removals;
+    for (PinRowUpdate& update : updates) {
+        if (update.remove) {
+            removals.push_back(update.row);
+        } else {
+            rewrites.push_back(&update);
+        }
+    }
+    if (!rewrites.empty()) {
+        size_t next = 0;
+        list.RewriteRows(rewrites.front()->row, rewrites.back()->row,
+                         [&](int32_t row, ListRow& content) {
+                             if (next < rewrites.size() && rewrites[next]->row == row) {
+                                 content.text = std::move(rewrites[next]->text);
+                                 content.key = rewrites[next]->key;
+                                 ++next;
+                             }
+                         });
+    }
+    list.RemoveRows(std::move(removals));
 }
 
 }  // namespace
@@ -84,6 +161,8 @@ FormMain::CommandScope::CommandScope(FormMain& form, std::u16string_view name)
         return;
     }
     form_.commandOpen_ = true;
+    form_.openJournal_ = &step_.changes;
+    form_.rebuilt_ = {};
     step_.name = name;
     step_.before = form_.CaptureListsState();
     form_.document_.Journal.Attach(&step_.changes);
@@ -96,9 +175,12 @@ FormMain::CommandScope::~CommandScope() {
     form_.document_.Journal.Attach(nullptr);
     form_.commandOpen_ = false;
     if (step_.changes.empty()) {
+        form_.openJournal_ = nullptr;
         return;  // refused, cancelled or nothing to change: no step
     }
     form_.BringListsUpToDate(step_.changes);
+    form_.openJournal_ = nullptr;
+    form_.counts_.reset();
     step_.after = form_.CaptureListsState();
     form_.history_.Push(std::move(step_));
     form_.UpdateEditMenu();
@@ -146,6 +228,7 @@ ListsState FormMain::CaptureListsState() const {
 }
 
 void FormMain::ShowDocumentWithState(const ListsState& state) {
+    const CountsScope counted(*this);
     RefreshNetList();
     RefreshChipList();
     {
@@ -177,47 +260,118 @@ void FormMain::ShowDocumentWithState(const ListsState& state) {
 }
 
 void FormMain::BringListsUpToDate(const ChangeJournal& changes) {
-    const PinCounts counts(document_);
+    // Only what the step can have made untrue is looked at: the rows of the pins, chips and nets
+    // it touched, everything from the first chip whose position moved, every net row when the net
+    // table changed. The counts are the command's (counted once).
+    const std::shared_ptr<const PinCounts> counts = CurrentCounts();
+    const StepExtent extent = ExtentOf(document_, changes);
+    const bool moved = extent.firstMovedChip != std::numeric_limits<int32_t>::max();
+    const size_t now = changes.changes.size() + 1;
 
+    if (rebuilt_.chips != now) {
+        BringChipRowsUpToDate(*counts, extent.chips, moved);
+    }
+    if (rebuilt_.nets != now) {
+        // Pins inserted or removed take their nets' counts along: every net row then.
+        BringNetRowsUpToDate(*counts, extent.netNames, extent.netTableChanged || moved);
+    }
+
+    // Rows of pins from the first moved chip on carry old positions: each is found again by what
+    // it shows (chip names by hash). Otherwise only the rows of pins the step renamed or rewired
+    // can be out of date.
+    std::optional<ChipNameIndex> chipNames;
+    if (moved) {
+        chipNames.emplace(document_);
+    }
+    for (auto [list, kind, mark] : {std::tuple{&lstChipPin, PinList::ChipPins, rebuilt_.chipPins},
+                                    std::tuple{&lstNetPin, PinList::NetPins, rebuilt_.netPins}}) {
+        if ((!moved && extent.pins.empty()) || mark == now) {
+            continue;
+        }
+        std::vector<PinRowUpdate> updates;
+        for (int32_t row = 0; row < list->RowCount(); ++row) {
+            const ItemKey key = list->Key(row);
+            if ((moved && PinOfKey(key).chip >= extent.firstMovedChip) ||
+                extent.pins.contains(key) || (moved && key == 0)) {
+                if (std::optional<PinRowUpdate> update = PinRowAsItMustRead(
+                        document_, *list, kind, row, chipNames ? &*chipNames : nullptr)) {
+                    updates.push_back(std::move(*update));
+                }
+            }
+        }
+        ApplyPinRowUpdates(*list, updates);
+    }
+
+    ShowUnconnectedPinCount();
+}
+
+void FormMain::BringChipRowsUpToDate(const PinCounts& counts,
+                                     const std::unordered_set<int32_t>& touchedChips, bool moved) {
     SetRowTextIfChanged(lstChip, 0, AllChipsRowText(counts));
     for (int32_t row = 1; row < lstChip.RowCount(); ++row) {
+        const int32_t data = lstChip.ItemData(row);
+        if (!moved && !touchedChips.contains(data)) {
+            continue;
+        }
         const int32_t chip = ChipShownByRow(document_, lstChip, row);
         if (chip == 0) {
             continue;
         }
-        if (lstChip.ItemData(row) != chip) {
+        if (data != chip) {
             lstChip.SetItemData(row, chip);
         }
         SetRowTextIfChanged(lstChip, row,
                             ChipRowText(document_.ChipAt(chip), counts.ConnectedOnChip(chip)));
     }
+}
 
+void FormMain::BringNetRowsUpToDate(const PinCounts& counts,
+                                    const std::unordered_set<std::u16string>& touchedNets,
+                                    bool netTableChanged) {
     if (lstNet.RowCount() > 0) {
         SetRowTextIfChanged(lstNet, 0, AllNetsRowText(counts));
     }
     const int32_t netRows = std::min(lstNet.RowCount() - 1, document_.NetCount());
-    for (int32_t row = 1; row <= netRows; ++row) {
-        SetRowTextIfChanged(lstNet, row, NetRow(document_, row, counts).text);
-    }
-
-    // Rows made before chips or pins moved carry old positions: each is found again by what it
-    // shows. Otherwise only the rows of pins the step renamed or rewired can be out of date.
-    const bool moved = changes.MovedChipsOrPins();
-    const std::unordered_set<ItemKey> touched =
-        moved ? std::unordered_set<ItemKey>{} : TouchedPins(changes);
-    for (auto [list, kind] :
-         {std::pair{&lstChipPin, PinList::ChipPins}, std::pair{&lstNetPin, PinList::NetPins}}) {
-        if (!moved && touched.empty()) {
-            break;
+    if (netTableChanged || touchedNets.size() > 64) {
+        for (int32_t row = 1; row <= netRows; ++row) {
+            SetRowTextIfChanged(lstNet, row, NetRow(document_, row, counts).text);
         }
-        for (int32_t row = list->RowCount() - 1; row >= 0; --row) {
-            if (moved || touched.contains(list->Key(row))) {
-                BringPinRowUpToDate(document_, *list, kind, row);
-            }
+        return;
+    }
+    // Row k shows net k: the rows of the nets that gained or lost pins.
+    for (const std::u16string& name : touchedNets) {
+        const int32_t row = name.empty() ? 0 : FindNetByName(document_, name);
+        if (row >= 1 && row <= netRows) {
+            SetRowTextIfChanged(lstNet, row, NetRow(document_, row, counts).text);
         }
     }
+}
 
-    ShowUnconnectedPinCount();
+const std::shared_ptr<const PinCounts>& FormMain::CurrentCounts() {
+    const bool valid =
+        counts_ != nullptr &&
+        (countsFrozen_ || (openJournal_ != nullptr && countsJournal_ == openJournal_ &&
+                           countsChanges_ == openJournal_->changes.size()));
+    if (!valid) {
+        counts_ = std::make_shared<const PinCounts>(document_);
+        countsJournal_ = openJournal_;
+        countsChanges_ = openJournal_ != nullptr ? openJournal_->changes.size() : 0;
+    }
+    return counts_;
+}
+
+FormMain::CountsScope::CountsScope(FormMain& form) : form_(form), outermost_(!form.countsFrozen_) {
+    if (outermost_) {
+        form_.counts_.reset();
+        form_.countsFrozen_ = true;
+    }
+}
+
+FormMain::CountsScope::~CountsScope() {
+    if (outermost_) {
+        form_.countsFrozen_ = false;
+        form_.counts_.reset();
+    }
 }
 
 void FormMain::UpdateEditMenu() {

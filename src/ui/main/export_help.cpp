@@ -19,7 +19,8 @@
 namespace kavrel {
 
 void FormMain::mnFileExport_Click() {
-    const PinCounts counts(document_);
+    const std::shared_ptr<const PinCounts> shared = CurrentCounts();
+    const PinCounts& counts = *shared;
     if (counts.Connected() < counts.Total()) {
         const MessageResult answer = platform_.MessageBox(
             u"ネットに割り当てられていない部品があります。\r\n"

@@ -5,10 +5,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "model/chip_operations.h"
 #include "model/document.h"
+#include "model/net_pin_count.h"
 #include "ui/controls/all_controls.h"
 #include "ui/main/edit_history.h"
 
@@ -302,6 +304,18 @@ class FormMain : public Form {
     // ----- chip_list.cpp -----
     // Appends the lstChipPin rows of the chip at `chipPosition` as the view option shows them.
     void AddChipPinRows(int32_t chipPosition, std::vector<ListRow>& rows) const;
+    // Rebuilds the chip rows; the row that shows the chip current before (0 when none), which
+    // RefreshChipList makes current.
+    int32_t RebuildChipRows();
+    // RefreshChipList, then row `row` made current again (-1 when the list has no such row), with
+    // the pin list filled once.
+    void RefreshChipListAt(int32_t row);
+    // After a command that only moved pins between nets (and changed the net table): the chip
+    // side as RefreshChipListAt(row) leaves it. When the rebuild would give back the same rows
+    // ("全表示", and `row` current and the only selected chip row) they stay, and the texts the
+    // command changed are brought up to date with the other lists at its end.
+    void RefreshChipSideAt(int32_t row);
+    bool ChipSideRowsStay(int32_t row) const;
 
     // ----- net_list.cpp -----
 
@@ -372,12 +386,56 @@ class FormMain : public Form {
     // changes in `changes`, keeping which rows exist, are current and selected; rows of pins that
     // are gone leave the pin lists.
     void BringListsUpToDate(const ChangeJournal& changes);
+    // The chip rows of `touchedChips` (every row when positions `moved`) and the all-chips row.
+    void BringChipRowsUpToDate(const PinCounts& counts,
+                               const std::unordered_set<int32_t>& touchedChips, bool moved);
+    // The net rows of `touchedNets` (every row when the net table changed) and the all-nets row.
+    void BringNetRowsUpToDate(const PinCounts& counts,
+                              const std::unordered_set<std::u16string>& touchedNets,
+                              bool netTableChanged);
     void UpdateEditMenu();
     // A fresh history after New, Open and Import.
     void StartHistory();
 
     EditHistory history_;
     bool commandOpen_ = false;
+    // The changes of the open command (nullptr outside one), for the counts below.
+    const ChangeJournal* openJournal_ = nullptr;
+    // Where each list was last rebuilt from the document: the open command's number of changes
+    // then, plus one (0: not rebuilt in this command). A list rebuilt after the last change is
+    // true as it is, and bringing it up to date skips it.
+    struct RebuildMarks {
+        size_t chips = 0;
+        size_t chipPins = 0;
+        size_t nets = 0;
+        size_t netPins = 0;
+    };
+    RebuildMarks rebuilt_;
+    size_t RebuildMark() const {
+        return openJournal_ != nullptr ? openJournal_->changes.size() + 1 : 0;
+    }
+
+    // ----- pin counts -----
+    // The pin counts of the document as it is now. A command asks for them in several places (its
+    // own refresh, the lists brought up to date, the free-pin count); they are counted once and
+    // kept until the document changes again, which the open command's journal tells. Outside a
+    // command they are kept only inside a CountsScope, during which the document does not change.
+    const std::shared_ptr<const PinCounts>& CurrentCounts();
+    class CountsScope {
+      public:
+        explicit CountsScope(FormMain& form);
+        ~CountsScope();
+        CountsScope(const CountsScope&) = delete;
+        CountsScope& operator=(const CountsScope&) = delete;
+
+      private:
+        FormMain& form_;
+        bool outermost_;
+    };
+    std::shared_ptr<const PinCounts> counts_;
+    const ChangeJournal* countsJournal_ = nullptr;
+    size_t countsChanges_ = 0;
+    bool countsFrozen_ = false;
 };
 
 }  // namespace kavrel

@@ -1,5 +1,6 @@
 // The net editing frame: adding, renaming, deleting, moving and sorting nets, and the keys of
 // the net-name box.
+#include <memory>
 #include <string>
 
 #include "model/name_rules.h"
@@ -20,7 +21,8 @@ void FormMain::cmdNetAdd_Click() {
         const AddNetResult added = AddNet(document_, name, chkNetSort.Value() != 0, false);
         if (added.Code == AddNetCode::Added) {
             const int32_t position = added.Position;
-            const PinCounts counts(document_);
+            const std::shared_ptr<const PinCounts> shared = CurrentCounts();
+            const PinCounts& counts = *shared;
             lstNet.InsertItem(position, NetRow(document_, position, counts).text);
             lstNet.SetRowText(0, AllNetsRowText(counts));
             lstNet.SetCurrent(position);
@@ -100,13 +102,11 @@ void FormMain::cmdNetDelete_Click() {
         return;
     }
     lstNet.RemoveItem(row);
-    lstNet.SetRowText(0, AllNetsRowText(PinCounts(document_)));
+    lstNet.SetRowText(0, AllNetsRowText(*CurrentCounts()));
     lstNet.SetCurrent(row < lstNet.RowCount() ? row : row - 1);
 
     // The row index is restored, not the chip: released pins can bring hidden chips back.
-    const int32_t chipRow = lstChip.Current();
-    RefreshChipList();
-    lstChip.SetCurrent(chipRow < lstChip.RowCount() ? chipRow : -1);
+    RefreshChipSideAt(lstChip.Current());
     ShowUnconnectedPinCount();
 }
 
@@ -124,7 +124,8 @@ void FormMain::cmdNetMove_Click(int16_t Index) {
     // A hand-made order is no longer sorted.
     chkNetSort.SetValue(0);
     SwapNets(document_, row, target);
-    const PinCounts counts(document_);
+    const std::shared_ptr<const PinCounts> shared = CurrentCounts();
+    const PinCounts& counts = *shared;
     lstNet.RemoveItem(row);
     lstNet.InsertItem(target, NetRow(document_, target, counts).text);
     lstNet.SetCurrent(target);

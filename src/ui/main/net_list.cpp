@@ -1,4 +1,5 @@
 // The net list, the net-pin list and the GND jump.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +17,8 @@ constexpr std::u16string_view kGroundNetName = u"GND";
 }  // namespace
 
 void FormMain::RefreshNetList() {
-    const PinCounts counts(document_);
+    const std::shared_ptr<const PinCounts> shared = CurrentCounts();
+    const PinCounts& counts = *shared;
     std::vector<ListRow> rows;
     rows.reserve(static_cast<size_t>(document_.NetCount()) + 1);
     rows.push_back(ListRow{AllNetsRowText(counts), 0, {}, false});
@@ -24,6 +26,7 @@ void FormMain::RefreshNetList() {
         rows.push_back(NetRow(document_, position, counts));
     }
     lstNet.ReplaceRows(std::move(rows));
+    rebuilt_.nets = RebuildMark();
 }
 
 void FormMain::lstNet_Click() {
@@ -40,6 +43,15 @@ void FormMain::lstNet_Click() {
         netName = document_.NetAt(row).Name;
     }
     std::vector<ListRow> pinRows;
+    if (row == 0) {
+        // The summary row lists nearly every pin: reserved, so that the rows are not copied as
+        // the list grows.
+        size_t pinCount = 0;
+        for (const Chip& chip : document_.Chips) {
+            pinCount += chip.Pins.size();
+        }
+        pinRows.reserve(pinCount);
+    }
     for (int32_t chip = 1; chip <= document_.ChipCount(); ++chip) {
         const Chip& record = document_.ChipAt(chip);
         for (int32_t pin = 1; pin <= record.PinCount(); ++pin) {
@@ -50,6 +62,7 @@ void FormMain::lstNet_Click() {
         }
     }
     lstNetPin.ReplaceRows(std::move(pinRows));
+    rebuilt_.netPins = RebuildMark();
     txtNetName.SetText(netName);
 }
 

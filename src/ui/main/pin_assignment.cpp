@@ -1,4 +1,5 @@
 // The wiring buttons: selected pins to a new net, to the selected net or to NC, and back.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -126,19 +127,23 @@ int32_t FormMain::NoConnectionNet() {
 void FormMain::RefreshChipSideAfterAssignment() {
     const int32_t chipRow = lstChip.Current();
     if (chipRow <= 0) {
-        RefreshChipList();
-        lstChip.SetCurrent(0);
+        RefreshChipSideAt(0);
         return;
     }
     // Only counts changed: rewrite the all-chips row and the current chip's row in place.
-    const PinCounts counts(document_);
+    const std::shared_ptr<const PinCounts> shared = CurrentCounts();
+    const PinCounts& counts = *shared;
     lstChip.SetRowText(0, AllChipsRowText(counts));
     const int32_t chipPosition = ChipShownByRow(document_, lstChip, chipRow, 1);
     if (chipPosition != 0) {
         lstChip.SetRowText(chipRow, ChipRowText(document_.ChipAt(chipPosition),
                                                 counts.ConnectedOnChip(chipPosition)));
     }
-    lstChip_Click();
+    if (ChipSideRowsStay(chipRow)) {
+        lstChipPin.ClearSelection();
+    } else {
+        lstChip_Click();
+    }
 }
 
 void FormMain::cmdChipDeleteFromNet_Click() {
@@ -146,23 +151,17 @@ void FormMain::cmdChipDeleteFromNet_Click() {
     if (lstNetPin.RowCount() == 0) {
         return;
     }
-    // A removed row pulls the next one up into its index, so the index only moves past rows
-    // that stay.
-    for (int32_t row = 0; row < lstNetPin.RowCount();) {
-        if (!lstNetPin.IsSelected(row)) {
-            ++row;
-            continue;
-        }
+    // Every selected row goes, in one removal, whether or not its pin was found.
+    const std::vector<int32_t> released = lstNetPin.SelectedRows();
+    for (const int32_t row : released) {
         if (const std::optional<PinAddress> pin =
                 PinShownInRow(document_, lstNetPin, PinList::NetPins, row)) {
             DisconnectPinAt(document_, *pin);
         }
-        lstNetPin.RemoveItem(row);
     }
+    lstNetPin.RemoveRows(released);
 
-    const int32_t chipRow = lstChip.Current();
-    RefreshChipList();
-    RestoreCurrentRow(lstChip, chipRow);
+    RefreshChipSideAt(lstChip.Current());
 
     const int32_t netRow = lstNet.Current();
     if (netRow < 0) {
@@ -173,7 +172,8 @@ void FormMain::cmdChipDeleteFromNet_Click() {
         lstNet.SetCurrent(0);
     } else {
         // lstNetPin already lacks the released rows; only the two counts change.
-        const PinCounts counts(document_);
+        const std::shared_ptr<const PinCounts> shared = CurrentCounts();
+        const PinCounts& counts = *shared;
         lstNet.SetRowText(0, AllNetsRowText(counts));
         if (netRow <= document_.NetCount() && netRow < lstNet.RowCount()) {
             lstNet.SetRowText(netRow, NetRow(document_, netRow, counts).text);

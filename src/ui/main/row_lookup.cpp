@@ -59,8 +59,20 @@ int32_t ChipRowOf(const ListBox& chipList, int32_t position) {
     return -1;
 }
 
+ChipNameIndex::ChipNameIndex(const Document& document) {
+    positions_.reserve(document.Chips.size());
+    for (int32_t position = 1; position <= document.ChipCount(); ++position) {
+        positions_.try_emplace(document.ChipAt(position).Name, position);
+    }
+}
+
+int32_t ChipNameIndex::Find(std::u16string_view name) const {
+    const auto found = positions_.find(name);
+    return found == positions_.end() ? 0 : found->second;
+}
+
 std::optional<PinAddress> PinShownInRow(const Document& document, const ListBox& list, PinList kind,
-                                        int32_t row) {
+                                        int32_t row, const ChipNameIndex* chips) {
     const std::u16string_view rowText = list.RowText(row);
     const PinAddress carried = RowPin(list, row);
     if (carried.chip >= 1 && carried.chip <= document.ChipCount()) {
@@ -78,7 +90,9 @@ std::optional<PinAddress> PinShownInRow(const Document& document, const ListBox&
     if (dash == std::u16string_view::npos) {
         return std::nullopt;
     }
-    const int32_t chipPosition = FindChipByName(document, rowText.substr(0, dash));
+    const std::u16string_view chipName = rowText.substr(0, dash);
+    const int32_t chipPosition =
+        chips != nullptr ? chips->Find(chipName) : FindChipByName(document, chipName);
     if (chipPosition == 0) {
         return std::nullopt;
     }

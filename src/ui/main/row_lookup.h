@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 
 #include "model/document.h"
 #include "model/pin_address.h"
@@ -33,11 +34,23 @@ int32_t ChipRowOf(const ListBox& chipList, int32_t position);
 // followed by the net; lstNetPin rows show the bare reference.
 enum class PinList { ChipPins, NetPins };
 
+// The first position of every chip name, for finding many rows' chips by name at once.
+class ChipNameIndex {
+  public:
+    explicit ChipNameIndex(const Document& document);
+    // The first position of the chip named `name`; 0 when none.
+    int32_t Find(std::u16string_view name) const;
+
+  private:
+    std::unordered_map<std::u16string_view, int32_t> positions_;  // views into the document
+};
+
 // The pin a row of a pin list shows: the one it carries while that pin still has the reference
 // the row shows, else the pin its text names; empty when there is none (a row whose pin cannot
 // be found changes nothing).
+// `chips`, when given, finds the chip of a row by name in place of a walk over the chip table.
 std::optional<PinAddress> PinShownInRow(const Document& document, const ListBox& list, PinList kind,
-                                        int32_t row);
+                                        int32_t row, const ChipNameIndex* chips = nullptr);
 
 // The first lstNetPin row that shows `pin`, whose reference is `reference`; -1 when none.
 int32_t NetPinRowShowing(const Document& document, const ListBox& netPinList, PinAddress pin,

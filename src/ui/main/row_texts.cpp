@@ -1,5 +1,7 @@
 #include "ui/main/row_texts.h"
 
+#include <algorithm>
+
 #include "model/blank_trim.h"
 #include "model/numeric_text.h"
 #include "model/text_columns.h"
@@ -20,6 +22,14 @@ constexpr int32_t kAllNetsCountWidth = 5;
 constexpr std::u16string_view kAllChipsLabel = u"全ての部品 ";
 constexpr std::u16string_view kAllNetsLabel = u"全てのネット ";
 constexpr std::u16string_view kUnconnectedMark = u"(未選択)";
+
+// PaddedRight appended to `text`.
+void AppendPaddedRight(std::u16string& text, std::u16string_view name, int32_t width) {
+    text += name;
+    if (name.size() < static_cast<size_t>(width)) {
+        text.append(static_cast<size_t>(width) - name.size(), u' ');
+    }
+}
 
 // A count field as RightAligned writes a count: blanks then digits, at least 4 long, and no
 // blanks when longer than 4.
@@ -55,7 +65,11 @@ std::u16string AllChipsRowText(const PinCounts& counts) {
 }
 
 std::u16string ChipRowText(const Chip& chip, int32_t connectedPins) {
-    std::u16string text = PaddedRight(chip.Name, kChipNameWidth);
+    // Built in one buffer: a board lists thousands of these rows at once.
+    std::u16string text;
+    text.reserve(std::max(chip.Name.size(), static_cast<size_t>(kChipNameWidth)) +
+                 2 * kChipCountWidth + 1);
+    AppendPaddedRight(text, chip.Name, kChipNameWidth);
     text += RightAligned(connectedPins, kChipCountWidth);
     text += u'/';
     text += RightAligned(chip.PinCount(), kChipCountWidth);
@@ -79,7 +93,9 @@ bool ChipRowShowsName(std::u16string_view rowText, std::u16string_view chipName)
 }
 
 std::u16string PinReference(const Chip& chip, const ChipPin& pin) {
-    std::u16string text = chip.Name;
+    std::u16string text;
+    text.reserve(chip.Name.size() + 1 + pin.Name.size());
+    text += chip.Name;
     text += u'-';
     text += pin.Name;
     return text;
@@ -90,13 +106,19 @@ std::u16string PinReferenceColumn(std::u16string_view reference) {
 }
 
 std::u16string ChipPinRowText(const Chip& chip, const ChipPin& pin) {
-    std::u16string text = PinReferenceColumn(PinReference(chip, pin));
+    // The reference column fitted in place, so that a row costs one allocation.
+    const std::u16string_view net =
+        pin.NetName.empty() ? kUnconnectedMark : std::u16string_view(pin.NetName);
+    std::u16string text;
+    text.reserve(
+        std::max(chip.Name.size() + 1 + pin.Name.size(), static_cast<size_t>(kPinReferenceWidth)) +
+        1 + net.size());
+    text += chip.Name;
+    text += u'-';
+    text += pin.Name;
+    text.resize(kPinReferenceWidth, u' ');
     text += u' ';
-    if (pin.NetName.empty()) {
-        text += kUnconnectedMark;
-    } else {
-        text += pin.NetName;
-    }
+    text += net;
     return text;
 }
 
@@ -117,7 +139,9 @@ std::u16string AllNetsRowText(const PinCounts& counts) {
 }
 
 std::u16string NetRowText(const Net& net, int32_t pinsOnNet) {
-    std::u16string text = PaddedRight(net.Name, kNetNameWidth);
+    std::u16string text;
+    text.reserve(std::max(net.Name.size(), static_cast<size_t>(kNetNameWidth)) + kNetCountWidth);
+    AppendPaddedRight(text, net.Name, kNetNameWidth);
     text += RightAligned(pinsOnNet, kNetCountWidth);
     return text;
 }

@@ -408,6 +408,99 @@ TEST(ListBox, NotificationsLetAViewMirrorEachChange) {
     form.RemoveObserver(recorder);
 }
 
+std::vector<std::u16string> Texts(const ListBox& list) {
+    std::vector<std::u16string> texts;
+    for (const ListRow& row : list.Rows()) {
+        texts.push_back(row.text);
+    }
+    return texts;
+}
+
+TEST(ListBox, ManyRowsAreRemovedOrRewrittenInOneChange) {
+    struct RemoveCase {
+        const char* name;
+        std::vector<int32_t> remove;
+        int32_t currentBefore;
+        std::vector<std::u16string> rowsAfter;
+        int32_t currentAfter;
+        std::vector<std::string> log;
+    };
+    const RemoveCase cases[] = {
+        {"a run is one removal",
+         {2, 1},
+         4,
+         {u"a", u"d", u"e"},
+         2,
+         {"about:removed 1..2", "removed 1..2", "current 4->2"}},
+        {"scattered rows are one reset",
+         {0, 4, 2, 2},
+         3,
+         {u"b", u"d"},
+         1,
+         {"about:reset", "reset", "current 3->1"}},
+        {"the current row removed leaves none",
+         {1, 3},
+         3,
+         {u"a", u"c", u"e"},
+         -1,
+         {"about:reset", "reset", "current 3->-1"}},
+        {"rows below the current row keep it",
+         {3, 4},
+         1,
+         {u"a", u"b", u"c"},
+         1,
+         {"about:removed 3..4", "removed 3..4"}},
+        {"nothing to remove", {}, 0, {u"a", u"b", u"c", u"d", u"e"}, 0, {}},
+    };
+    for (const RemoveCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form form(u"f");
+        auto& list = form.Add<ListBox>(u"lst");
+        list.SetSelectionMode(SelectionMode::Multi);
+        list.ReplaceRows({{u"a", 0, 0, true}, {u"b"}, {u"c", 0, 0, true}, {u"d"}, {u"e"}});
+        list.SetCurrent(c.currentBefore);
+        Recorder recorder;
+        form.AddObserver(recorder);
+        int clicks = 0;
+        list.onClick = [&] { ++clicks; };
+        list.RemoveRows(c.remove);
+        EXPECT_EQ(Texts(list), c.rowsAfter);
+        EXPECT_EQ(list.Current(), c.currentAfter);
+        EXPECT_EQ(recorder.log, c.log);
+        EXPECT_EQ(clicks, 0);
+        form.RemoveObserver(recorder);
+    }
+
+    Form form(u"f");
+    auto& list = form.Add<ListBox>(u"lst");
+    list.SetSelectionMode(SelectionMode::Multi);
+    list.ReplaceRows({{u"a"}, {u"b", 0, 0, true}, {u"c"}});
+    EXPECT_THROW(list.RemoveRows({0, 3}), std::out_of_range);
+    EXPECT_EQ(list.RowCount(), 3);
+
+    Recorder recorder;
+    form.AddObserver(recorder);
+    list.RewriteRows(1, 2, [](int32_t row, ListRow& content) {
+        content.text += u"!";
+        content.itemData = row * 10;
+        content.selected = false;  // not the rewrite's to change
+    });
+    EXPECT_EQ(Texts(list), (std::vector<std::u16string>{u"a", u"b!", u"c!"}));
+    EXPECT_EQ(list.ItemData(2), 20);
+    EXPECT_EQ(list.SelectedRows(), (std::vector<int32_t>{1}));
+    EXPECT_EQ(recorder.log, (std::vector<std::string>{"changed 1..2"}));
+
+    recorder.log.clear();
+    list.SetSelected(2, true);
+    list.SetCurrent(2);
+    recorder.log.clear();
+    list.ClearSelection();
+    EXPECT_TRUE(list.SelectedRows().empty());
+    EXPECT_EQ(list.Current(), -1);
+    EXPECT_EQ(recorder.log, (std::vector<std::string>{"selection 1..2", "current 2->-1"}));
+    form.RemoveObserver(recorder);
+}
+
 TEST(ListBox, ARebuildOfManyRowsIsOneReset) {
     Form form(u"f");
     auto& list = form.Add<ListBox>(u"lst");
