@@ -127,6 +127,20 @@ std::vector<Command> Commands() {
                  [](W& w) { w.Main().cmdNetRename.UserPress(); }});
     c.push_back({"net_delete", [](W& w) { w.Main().lstNet.UserClickRow(kMiddleNetRow); },
                  [](W& w) { w.Main().cmdNetDelete.UserPress(); }});
+    // Undo and redo of the largest everyday step: deleting GND releases its 1 000 pins.
+    c.push_back({"undo_net_delete_GND",
+                 [](W& w) {
+                     w.Main().lstNet.UserClickRow(NetRow(w, u"GND"));
+                     w.Main().cmdNetDelete.UserPress();
+                 },
+                 [](W& w) { w.Main().mnEditUndo.UserChoose(); }});
+    c.push_back({"redo_net_delete_GND",
+                 [](W& w) {
+                     w.Main().lstNet.UserClickRow(NetRow(w, u"GND"));
+                     w.Main().cmdNetDelete.UserPress();
+                     w.Main().mnEditUndo.UserChoose();
+                 },
+                 [](W& w) { w.Main().mnEditRedo.UserChoose(); }});
     c.push_back({"net_delete_GND", [](W& w) { w.Main().lstNet.UserClickRow(NetRow(w, u"GND")); },
                  [](W& w) { w.Main().cmdNetDelete.UserPress(); }});
     c.push_back({"net_move_up", [](W& w) { w.Main().lstNet.UserClickRow(kMiddleNetRow); },
