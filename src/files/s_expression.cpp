@@ -3,53 +3,12 @@
 #include <limits>
 
 #include "files/read_text.h"
+#include "files/utf8_text.h"
 #include "model/unicode.h"
 
 namespace kavrel {
 
 namespace {
-
-// The offset of the first byte that does not belong to a well-formed UTF-8 sequence (overlong
-// forms, surrogates and values above U+10FFFF are not well-formed), or none.
-std::optional<size_t> FirstInvalidUtf8(std::string_view bytes) {
-    size_t i = 0;
-    while (i < bytes.size()) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        size_t length = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            low = lead == 0xE0 ? 0xA0 : 0x80;
-            high = lead == 0xED ? 0x9F : 0xBF;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            low = lead == 0xF0 ? 0x90 : 0x80;
-            high = lead == 0xF4 ? 0x8F : 0xBF;
-        } else {
-            return i;
-        }
-        if (i + length > bytes.size()) {
-            return i;
-        }
-        for (size_t k = 1; k < length; ++k) {
-            const auto byte = static_cast<unsigned char>(bytes[i + k]);
-            const unsigned char min = k == 1 ? low : 0x80;
-            const unsigned char max = k == 1 ? high : 0xBF;
-            if (byte < min || byte > max) {
-                return i;
-            }
-        }
-        i += length;
-    }
-    return std::nullopt;
-}
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
@@ -78,7 +37,7 @@ class LineCounter {
 }  // namespace
 
 FileResult<SExpression> SExpression::Parse(std::string_view utf8) {
-    if (const std::optional<size_t> bad = FirstInvalidUtf8(utf8)) {
+    if (const std::optional<size_t> bad = CheckUtf8(utf8).firstInvalid) {
         LineCounter lines;
         for (size_t i = 0; i < *bad; ++i) {
             lines.Pass(utf8, i);
