@@ -209,18 +209,22 @@ void FormMain::ImportNetlist() {
     }
 }
 
+void FormMain::ShowImportedDocument(Document imported) {
+    ReplaceDocument(document_, std::move(imported));
+    if (chkNetSort.Value() != 0) {
+        SortNets(document_);
+    }
+    ShowReplacedDocument();
+    StartHistory();
+}
+
 void FormMain::ImportNetlistFrom(const std::u16string& path) {
     std::optional<FileError> failure;
     {
         WaitCursorGuard wait(platform_);
         FileResult<Document> read = ReadNetlistFile(path);
         if (read.ok()) {
-            ReplaceDocument(document_, std::move(read).value());
-            if (chkNetSort.Value() != 0) {
-                SortNets(document_);
-            }
-            ShowReplacedDocument();
-            StartHistory();
+            ShowImportedDocument(std::move(read).value());
         } else {
             failure = std::move(read.error());
         }
@@ -244,12 +248,7 @@ void FormMain::ImportKicadNetlist() {
         FileResult<KicadNetlist> read = ReadKicadNetlistFile(*chosen);
         if (read.ok()) {
             nameChanges = std::move(read.value().nameChanges);
-            ReplaceDocument(document_, std::move(read.value().document));
-            if (chkNetSort.Value() != 0) {
-                SortNets(document_);
-            }
-            ShowReplacedDocument();
-            StartHistory();
+            ShowImportedDocument(std::move(read.value().document));
         } else {
             failure = std::move(read.error());
         }

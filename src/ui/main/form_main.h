@@ -246,6 +246,9 @@ class FormMain : public Form {
     bool AskSaveBeforeReplace();
     // After open or import: both lists rebuilt, both summary rows current, the free-pin count.
     void ShowReplacedDocument();
+    // An imported document replaces the current one: sorted when "ソート" is ticked, shown, and
+    // with a fresh history.
+    void ShowImportedDocument(Document imported);
 
     // ===== net_check.cpp: the net check and its findings window =====
     void Command8_Click();
