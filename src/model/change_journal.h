@@ -73,8 +73,6 @@ struct ChangeJournal {
     std::vector<Change> changes;
 
     bool empty() const { return changes.empty(); }
-    // Chips or pins were inserted or removed, so positions of later chips or pins moved.
-    bool MovedChipsOrPins() const;
 };
 
 }  // namespace kavrel

@@ -27,18 +27,6 @@ Overloaded(Ts...) -> Overloaded<Ts...>;
 
 }  // namespace
 
-bool ChangeJournal::MovedChipsOrPins() const {
-    for (const Change& change : changes) {
-        if (std::holds_alternative<change::PinInserted>(change) ||
-            std::holds_alternative<change::PinRemoved>(change) ||
-            std::holds_alternative<change::ChipsInserted>(change) ||
-            std::holds_alternative<change::ChipsRemoved>(change)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 void SetPinNet(Document& document, PinAddress pin, std::u16string_view netName) {
     ChipPin& target = PinRef(document, pin);
     if (target.NetName == netName) {
