@@ -84,15 +84,7 @@ void TextBoxBinding::ApplyText() {
     if (textEdit_ != nullptr) {
         const QString shown = DisplayText(box_.Text());
         if (textEdit_->toPlainText() != shown) {
-            // Inserted with the line spacing at once: faster on a long netlist than spacing
-            // the lines afterwards.
-            QTextDocument* document = textEdit_->document();
-            document->clear();
-            QTextCursor cursor(document);
-            cursor.setBlockFormat(LineSpacingFormat());
-            cursor.insertText(shown);
-            document->clearUndoRedoStacks();
-            textEdit_->moveCursor(QTextCursor::Start);
+            ShowNewDocument(shown);
         }
     } else {
         const QString shown = ToQString(box_.Text());
@@ -101,6 +93,22 @@ void TextBoxBinding::ApplyText() {
         }
     }
     applying_ = previous;
+}
+
+void TextBoxBinding::ShowNewDocument(const QString& shown) {
+    // Filled apart from the editor, with the line spacing at once, then handed over: an editor
+    // that shows its document lays out every line it is given before it returns (half a second
+    // for a netlist of a megabyte), while a document it is handed is laid out screen first and
+    // the rest while the program is idle. The editor owns its child document and deletes the
+    // one it showed before.
+    auto* document = new QTextDocument(textEdit_);
+    document->setDefaultFont(textEdit_->font());
+    document->setUndoRedoEnabled(false);  // the program's text is no edit of the user's
+    QTextCursor cursor(document);
+    cursor.setBlockFormat(LineSpacingFormat());
+    cursor.insertText(shown);
+    document->setUndoRedoEnabled(true);
+    textEdit_->setDocument(document);
 }
 
 void TextBoxBinding::ApplyStyle() {

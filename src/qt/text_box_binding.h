@@ -38,6 +38,7 @@ class TextBoxBinding : public QObject {
 
   private:
     void UserEdited(const QString& shownText);
+    void ShowNewDocument(const QString& shown);
     // The lines of the multi-line editor, every one of them, get the gap of LineGap.
     void ApplyLineSpacing();
     QTextBlockFormat LineSpacingFormat() const;
