@@ -74,12 +74,18 @@ std::u16string StorableForm(std::u16string_view name, std::u16string_view forbid
 
 // Names in messages are cut, so one very long name cannot fill the screen.
 std::u16string Quoted(std::u16string_view name) {
-    size_t shown = std::min<size_t>(name.size(), 100);
-    if (shown < name.size() && name[shown - 1] >= 0xD800 && name[shown - 1] <= 0xDBFF) {
-        --shown;  // never half of a surrogate pair
+    return u"「" + QuotedInMessage(name) + u"」";
+}
+
+// `base` with the suffix that makes it unique, within the name length: a name at the limit
+// gives up its last characters for the suffix (never half of a surrogate pair).
+std::u16string WithSuffix(const std::u16string& base, int64_t n) {
+    const std::u16string suffix = u"_" + DecimalText(n);
+    size_t kept = std::min(base.size(), kMaxNameLength - suffix.size());
+    if (kept < base.size() && kept > 0 && base[kept - 1] >= 0xD800 && base[kept - 1] <= 0xDBFF) {
+        --kept;
     }
-    return u"「" + std::u16string(name.substr(0, shown)) + (shown < name.size() ? u"…" : u"") +
-           u"」";
+    return base.substr(0, kept) + suffix;
 }
 
 }  // namespace
@@ -109,7 +115,7 @@ std::vector<std::u16string> StorableNames(const std::vector<std::u16string>& nam
         const std::u16string base = StorableForm(names[i], forbidden);
         std::u16string name = base;
         for (int64_t n = 2; !used.insert(name).second; ++n) {
-            name = base + u"_" + DecimalText(n);
+            name = WithSuffix(base, n);
         }
         changes.push_back(
             NameChange{kind, kind == NameKind::Pin ? chip : std::u16string(), names[i], name});

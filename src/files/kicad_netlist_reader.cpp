@@ -23,7 +23,6 @@ struct RawPin {
     std::u16string name;
     int32_t net = -1;  // index into the nets; -1: unconnected
     int32_t line = 0;
-    bool fromPart = false;  // listed by the library part, not yet met on a net
 };
 
 struct RawChip {
@@ -31,6 +30,9 @@ struct RawChip {
     int32_t line = 0;
     bool partListsPins = false;
     std::vector<RawPin> pins;
+    // The library part's pins not yet met on a net, by name: a node finds its pin in one
+    // look-up, also on a part of thousands of pins.
+    std::unordered_map<std::u16string, size_t> waitingPartPins;
 };
 
 struct RawNet {
@@ -106,6 +108,9 @@ class KicadReader {
             return LineError(FileErrorKind::BadSyntax, comp.Line(),
                              u"部品「(comp ...)」に参照名「(ref ...)」がありません。");
         }
+        if (auto error = CheckNameLength(*ref, comp.Line())) {
+            return error;
+        }
         RawChip& chip = ChipNamed(*ref, comp.Line());
         const std::optional<Node> libsource = comp.Find(u"libsource");
         if (!libsource || chip.partListsPins) {
@@ -121,12 +126,17 @@ class KicadReader {
             return std::nullopt;
         }
         chip.partListsPins = true;
-        std::unordered_map<std::u16string, bool> listed;
         for (const Node& pin : pins->FindAll(u"pin")) {
             const std::optional<std::u16string> number = pin.ValueOf(u"num");
+            if (!number) {
+                continue;
+            }
+            if (auto error = CheckNameLength(*number, pin.Line())) {
+                return error;
+            }
             // Pins stacked under one number are one pad.
-            if (number && listed.emplace(*number, true).second) {
-                chip.pins.push_back(RawPin{*number, -1, pin.Line(), true});
+            if (chip.waitingPartPins.emplace(*number, chip.pins.size()).second) {
+                chip.pins.push_back(RawPin{*number, -1, pin.Line()});
             }
         }
         return std::nullopt;
@@ -135,6 +145,9 @@ class KicadReader {
     std::optional<FileError> ReadNet(const Node& net) {
         const std::u16string name = net.ValueOf(u"name").value_or(u"");
         const std::vector<Node> nodes = net.FindAll(u"node");
+        if (auto error = CheckNameLength(name, net.Line())) {
+            return error;
+        }
         const bool unconnected = MarksUnconnectedPin(name, nodes.size());
         int32_t index = -1;
         if (!unconnected) {
@@ -156,6 +169,11 @@ class KicadReader {
                                      u"...)」がありません。",
                                  name);
             }
+            for (const std::u16string* text : {&*ref, &*pin}) {
+                if (auto error = CheckNameLength(*text, node.Line())) {
+                    return error;
+                }
+            }
             AddNode(ChipNamed(*ref, node.Line()), *pin, index, node.Line());
         }
         return std::nullopt;
@@ -164,22 +182,20 @@ class KicadReader {
     // The pin goes onto the library part's pin of that number while that one is free; a pin met
     // again is kept as a pin of its own, as the netlist text import keeps it.
     static void AddNode(RawChip& chip, const std::u16string& pin, int32_t net, int32_t line) {
-        if (chip.partListsPins) {
-            for (RawPin& listed : chip.pins) {
-                if (listed.fromPart && listed.name == pin) {
-                    listed.net = net;
-                    listed.fromPart = false;
-                    return;
-                }
-            }
+        if (const auto waiting = chip.waitingPartPins.find(pin);
+            waiting != chip.waitingPartPins.end()) {
+            RawPin& listed = chip.pins[waiting->second];
+            listed.net = net;
+            chip.waitingPartPins.erase(waiting);
+            return;
         }
-        chip.pins.push_back(RawPin{pin, net, line, false});
+        chip.pins.push_back(RawPin{pin, net, line});
     }
 
     RawChip& ChipNamed(const std::u16string& ref, int32_t line) {
         const auto [found, added] = chipIndex_.emplace(ref, chips_.size());
         if (added) {
-            chips_.push_back(RawChip{ref, line, false, {}});
+            chips_.push_back(RawChip{ref, line, false, {}, {}});
         }
         return chips_[found->second];
     }

@@ -137,11 +137,11 @@ TEST(KicadNetlistReader, NamesTheDocumentCannotHoldAreMappedAndReported) {
                 "部品名「USB-OTG1」 → 「USB_OTG1_2」\r\n"
                 "部品名「A,B」 → 「A_B」\r\n"
                 "ほか8個"));
-    // Long names are cut to 100 characters, never inside a surrogate pair.
+    // Long names are cut to 100 characters; a surrogate pair is one character, never split.
     const std::u16string longName = std::u16string(99, u'x') + u"\U0001F600,";
     EXPECT_EQ(NameChangeMessage({{NameKind::Net, u"", longName, u"y"}}),
               u"ファイルのままでは扱えない名前を1個変更しました。\r\nネット名「" +
-                  std::u16string(99, u'x') + u"…」 → 「y」");
+                  std::u16string(99, u'x') + u"\U0001F600…」 → 「y」");
     EXPECT_EQ(NameChangeMessage({{NameKind::Pin, u"U1", u"1,2", u"1_2"}}),
               U("ファイルのままでは扱えない名前を1個変更しました。\r\n"
                 "部品「U1」のピン名「1,2」 → 「1_2」"));
@@ -208,6 +208,28 @@ TEST(KicadNetlistReader, LimitsOfTheDocument) {
         "(pin 32767)))))",
         FileErrorKind::LimitExceeded, 2,
         "部品「U1」のピンが、抜けている番号を補うと32767本を超えます。");
+
+    // Names are at most 1000 code units wherever they stand: reference, net, node, part pin.
+    const std::string tooLong(1001, 'x');
+    const std::string cut = "名前「" + std::string(100, 'x') + "…」が長すぎます（1000文字まで）。";
+    for (const auto& [file, line] : std::vector<std::pair<std::string, int32_t>>{
+             {"(export (components\n(comp (ref " + tooLong + "))) (nets))", 2},
+             {"(export (nets\n(net (name " + tooLong + "))))", 2},
+             {"(export (nets (net (name A)\n(node (ref " + tooLong + ") (pin 1)))))", 2},
+             {"(export (nets (net (name A)\n(node (ref U1) (pin " + tooLong + ")))))", 2},
+             {"(export (components (comp (ref U1) (libsource (lib L) (part P))))\n"
+              "(libparts (libpart (lib L) (part P) (pins\n(pin (num " +
+                  tooLong + "))))) (nets))",
+              3},
+         }) {
+        ExpectKicadRefusal(file, FileErrorKind::LimitExceeded, line, cut);
+    }
+    // A mapped name at the limit gives up its end for the suffix that makes it unique.
+    const std::string atLimit(1000, 'y');
+    const KicadNetlist netlist =
+        Import("(export (nets (net (name " + atLimit + ")) (net (name " + atLimit + "))))");
+    ASSERT_EQ(netlist.document.NetCount(), 2);
+    EXPECT_EQ(netlist.document.Nets[1].Name, std::u16string(998, u'y') + u"_2");
 }
 
 TEST(KicadNetlistReader, ReadFileNamesThePath) {
