@@ -1,6 +1,7 @@
 // Importing any bytes as a KiCad netlist must not crash, and an accepted one must give a sound
-// document: unique net names the files can carry, chips in strictly ascending name order with
-// names the files can carry, at most 32767 pins each, every connected pin on an existing net.
+// document: unique net names the files can carry, every name within the length limit, chips in
+// strictly ascending name order with names the files can carry, at most 32767 pins each, every
+// connected pin on an existing net.
 #include <cstdint>
 #include <cstdlib>
 #include <set>
@@ -23,20 +24,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Document& document = result.value().document;
     std::set<std::u16string> names;
     for (const Net& net : document.Nets) {
-        if (net.Name.empty() || net.Name == kNoConnectionNet || !names.insert(net.Name).second ||
+        if (net.Name.empty() || !IsWithinNameLength(net.Name) || net.Name == kNoConnectionNet ||
+            !names.insert(net.Name).second ||
             FirstForbiddenCharacter(net.Name, NameKind::Net, NameUse::NetlistFile)) {
             std::abort();
         }
     }
     for (size_t i = 0; i < document.Chips.size(); ++i) {
         const Chip& chip = document.Chips[i];
-        if (chip.Name.empty() || chip.PinCount() > kMaxPinsPerChip ||
+        if (chip.Name.empty() || !IsWithinNameLength(chip.Name) ||
+            chip.PinCount() > kMaxPinsPerChip ||
             FirstForbiddenCharacter(chip.Name, NameKind::Chip, NameUse::NetlistFile) ||
             (i > 0 && !(document.Chips[i - 1].Name < chip.Name))) {
             std::abort();
         }
         for (const ChipPin& pin : chip.Pins) {
-            if (!pin.NetName.empty() && !names.contains(pin.NetName)) {
+            if (!IsWithinNameLength(pin.Name) ||
+                (!pin.NetName.empty() && !names.contains(pin.NetName))) {
                 std::abort();
             }
         }

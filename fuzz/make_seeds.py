@@ -61,6 +61,42 @@ def limits(out):
                         b"\x81\x60A, A ,A\r\n U1 , 1 ,\x81\x60A\r\n",
                         b" \x81\x60A [ U1 - 1 ]\r\nA[U1-2]\r\n")
     project_and_netlist(out, "empty-lines", b"\r\n" * 1000, b"\r" * 1000)
+    kicad_limits(out)
+
+
+def kicad_limits(out):
+    write(out, "kicad_netlist", "version-e", """(export (version "E")
+  (components
+    (comp (ref "U1") (value "MCU") (libsource (lib "MCU") (part "Tiny")))
+    (comp (ref "USB-OTG1") (libsource (lib "Mech") (part "Hole"))))
+  (libparts
+    (libpart (lib "MCU") (part "Tiny")
+      (pins (pin (num "1") (name "VDD")) (pin (num "2")) (pin (num "EP")) (pin (num "EP"))))
+    (libpart (lib "Mech") (part "Hole") (pins)))
+  (nets
+    (net (code "1") (name "/電源, \\"3V3\\"") (node (ref "U1") (pin "1")) (node (ref "R1") (pin "1")))
+    (net (code "2") (name "unconnected-(U1-Pad2)") (node (ref "U1") (pin "2")))
+    (net (code "3") (name "NC") (node (ref "U1") (pin "EP")) (node (ref "U1") (pin "EP")))
+    (net (code "4") (name "BUS[0]〜") (node (ref "A,B") (pin "[7]")))))
+""".encode("utf-8"))
+    write(out, "kicad_netlist", "version-d", b"""(export (version D)
+  (components (comp (ref LOGO1)) (comp (ref R1) (libsource (lib Device) (part R))))
+  (libparts (libpart (lib Device) (part R) (aliases (alias R_Small)) (pins (pin (num 1)) (pin (num 2)))))
+  (nets (net (code 1) (name GND) (node (ref R1) (pin 2)) (node (ref C1) (pin 1)))))
+""")
+    long_name = b"N" * 1000
+    write(out, "kicad_netlist", "names-1000-and-1001",
+          b"(export (nets (net (name " + long_name + b") (node (ref U1) (pin 1)))\n"
+          b"(net (name " + long_name + b") (node (ref U1) (pin 2)))\n"
+          b"(net (name X" + long_name + b"))))")
+    write(out, "kicad_netlist", "part-pins-32768",
+          b"(export (components (comp (ref U1) (libsource (lib L) (part P))))\n"
+          b"(libparts (libpart (lib L) (part P) (pins\n" +
+          b"".join(b"(pin (num %d))" % i for i in range(1, 32769)) +
+          b"))) (nets (net (name A) (node (ref U1) (pin 32768)))))")
+    write(out, "kicad_netlist", "nets-10001",
+          b"(export (nets\n" + b"".join(b"(net (name N%d))\n" % i for i in range(10001)) + b"))")
+    write(out, "kicad_netlist", "depth-101", b"(" * 101 + b")" * 101)
 
 
 def kicad(folder, out):
