@@ -152,8 +152,6 @@ void FormMain::cmdChipDelete_Click() {
                              MessageButtons::YesNo) != MessageResult::Yes) {
         return;
     }
-    // Without a current net row nothing refills the net-pin list: its rows follow the removal at
-    // the end of the command (those of the chip's pins go, the others move up with their chips).
     if (DeleteChip(document_, EntryRef::Position(position), 1).Code != DeleteChipCode::Deleted) {
         return;
     }
@@ -170,6 +168,10 @@ void FormMain::cmdChipDelete_Click() {
     rebuilt_.chips = RebuildMark();
     lstChip.SetCurrent(row < lstChip.RowCount() ? row : row - 1);
 
+    // The net-pin rows follow the removal first, so that refilling them finds them as it would
+    // build them and keeps them.
+    FollowPinMoves(lstNetPin, PinList::NetPins, rebuilt_.netPins);
+    rebuilt_.netPins = RebuildMark();
     const int32_t netRow = lstNet.Current();
     RefreshNetList();
     lstNet.SetCurrent(netRow < lstNet.RowCount() ? netRow : -1);

@@ -357,26 +357,12 @@ void FormMain::BringListsUpToDate(const ChangeJournal& changes) {
         if ((!moved && extent.pins.empty()) || mark == now) {
             continue;
         }
-        std::vector<PinRowUpdate> updates;
         if (moved && !findAgain) {
-            // Only positions changed: each row's pin is where the moves took it, or gone.
-            const PositionMoves moves = movesSince(mark);
-            for (int32_t row = 0; row < list->RowCount(); ++row) {
-                const ItemKey key = list->Key(row);
-                const std::optional<PinAddress> after = moves.PinAfter(PinOfKey(key));
-                if (!after) {
-                    updates.push_back(PinRowUpdate{row, true, {}, 0});
-                } else if (PinAt(document_, *after) == nullptr) {
-                    // Not a pin the list showed (never expected): found by its text.
-                    if (std::optional<PinRowUpdate> update =
-                            PinRowAsItMustRead(document_, *list, kind, row, nullptr)) {
-                        updates.push_back(std::move(*update));
-                    }
-                } else if (const ItemKey afterKey = PinKey(*after); afterKey != key) {
-                    updates.push_back(PinRowUpdate{row, false, std::nullopt, afterKey});
-                }
-            }
-        } else {
+            FollowPinMoves(*list, kind, mark);
+            continue;
+        }
+        std::vector<PinRowUpdate> updates;
+        {
             for (int32_t row = 0; row < list->RowCount(); ++row) {
                 const ItemKey key = list->Key(row);
                 if ((findAgain && PinOfKey(key).chip >= extent.firstMovedChip) ||
@@ -392,6 +378,34 @@ void FormMain::BringListsUpToDate(const ChangeJournal& changes) {
     }
 
     ShowUnconnectedPinCount();
+}
+
+void FormMain::FollowPinMoves(ListBox& list, PinList kind, size_t mark) {
+    if (openJournal_ == nullptr) {
+        return;
+    }
+    // Only positions changed: each row's pin is where the moves took it, or gone.
+    const PositionMoves moves(*openJournal_, mark == 0 ? 0 : mark - 1);
+    if (moves.empty()) {
+        return;
+    }
+    std::vector<PinRowUpdate> updates;
+    for (int32_t row = 0; row < list.RowCount(); ++row) {
+        const ItemKey key = list.Key(row);
+        const std::optional<PinAddress> after = moves.PinAfter(PinOfKey(key));
+        if (!after) {
+            updates.push_back(PinRowUpdate{row, true, {}, 0});
+        } else if (PinAt(document_, *after) == nullptr) {
+            // Not a pin the list showed (never expected): found by its text.
+            if (std::optional<PinRowUpdate> update =
+                    PinRowAsItMustRead(document_, list, kind, row, nullptr)) {
+                updates.push_back(std::move(*update));
+            }
+        } else if (const ItemKey afterKey = PinKey(*after); afterKey != key) {
+            updates.push_back(PinRowUpdate{row, false, std::nullopt, afterKey});
+        }
+    }
+    ApplyPinRowUpdates(list, updates);
 }
 
 void FormMain::BringChipRowsUpToDate(const PinCounts& counts,

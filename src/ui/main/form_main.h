@@ -15,6 +15,7 @@
 #include "ui/controls/all_controls.h"
 #include "ui/main/edit_history.h"
 #include "ui/main/kept_pin_counts.h"
+#include "ui/main/row_lookup.h"
 
 namespace kavrel {
 
@@ -323,6 +324,10 @@ class FormMain : public Form {
     bool ChipSideRowsStay(int32_t row) const;
 
     // ----- net_list.cpp -----
+    // Whether lstNetPin holds exactly the rows a refill would build from the pins whose net name
+    // `listed` accepts, in chip and pin order.
+    template <typename Listed>
+    bool NetPinRowsAsBuilt(const Listed& listed) const;
 
     // ----- chip_commands.cpp -----
     // Reads the add boxes of group Index and runs AddChip, asking its overwrite question; nothing
@@ -393,6 +398,10 @@ class FormMain : public Form {
     // changes in `changes`, keeping which rows exist, are current and selected; rows of pins that
     // are gone leave the pin lists.
     void BringListsUpToDate(const ChangeJournal& changes);
+    // After a step that only inserted and removed chips and pins (so far): the rows of `list`,
+    // whose positions are as the list was rebuilt at `mark` (0: before the command), follow the
+    // moves; the rows of removed pins leave.
+    void FollowPinMoves(ListBox& list, PinList kind, size_t mark);
     // The all-chips row, the item data of the rows whose chips `moves` moved, and the texts of
     // the rows of `touchedChips` (positions at the end of the step); with `findAgain` every row's
     // chip is found again by the name it shows and every text is checked.
