@@ -52,9 +52,21 @@ void SetRowTextIfChanged(ListBox& list, int32_t row, std::u16string text) {
 // names that gained or lost pins, whether the net table changed, and the first chip from which
 // positions moved.
 struct StepExtent {
-    std::unordered_set<ItemKey> pins;
+    std::unordered_set<ItemKey> pins;         // renamed or rewired: chip-pin rows show both
+    std::unordered_set<ItemKey> renamedPins;  // net-pin rows show only the name
     std::unordered_set<int32_t> chips;
-    std::unordered_set<std::u16string> netNames;
+    // Views into the journal and the document, which stay put while the lists are brought up to
+    // date. Past kManyNets names every net row is rewritten, so no more are gathered.
+    std::unordered_set<std::u16string_view> netNames;
+    bool manyNets = false;
+
+    void TouchNet(std::u16string_view name) {
+        if (!manyNets) {
+            netNames.insert(name);
+            manyNets = netNames.size() > kManyNets;
+        }
+    }
+    static constexpr size_t kManyNets = 64;
     bool netTableChanged = false;
     bool pinsRenamedOrRewired = false;
     int32_t firstMovedChip = std::numeric_limits<int32_t>::max();
@@ -105,7 +117,7 @@ StepExtent ExtentOf(const Document& document, const ChangeJournal& changes) {
         extent.chips.insert(atEnd);
         if (pinNets) {
             for (const ChipPin& pin : document.ChipAt(atEnd).Pins) {
-                extent.netNames.insert(pin.NetName);
+                extent.TouchNet(pin.NetName);
             }
         }
     };
@@ -120,20 +132,21 @@ StepExtent ExtentOf(const Document& document, const ChangeJournal& changes) {
                     extent.pinsRenamedOrRewired = true;
                     extent.pins.insert(PinKey(c.pin));
                     extent.chips.insert(c.pin.chip);
-                    extent.netNames.insert(c.before);
+                    extent.TouchNet(c.before);
                     if (const ChipPin* pin = PinAt(document, c.pin)) {
-                        extent.netNames.insert(pin->NetName);
+                        extent.TouchNet(pin->NetName);
                     }
                 } else if constexpr (std::is_same_v<Kind, change::PinName>) {
                     extent.pinsRenamedOrRewired = true;
                     extent.pins.insert(PinKey(c.pin));
+                    extent.renamedPins.insert(PinKey(c.pin));
                 } else if constexpr (std::is_same_v<Kind, change::PinInserted>) {
                     movedFrom(c.pin.chip);
                     touchChip(c.pin.chip, i, true);
                 } else if constexpr (std::is_same_v<Kind, change::PinRemoved>) {
                     movedFrom(c.pin.chip);
                     touchChip(c.pin.chip, i, false);
-                    extent.netNames.insert(c.netName);
+                    extent.TouchNet(c.netName);
                 } else if constexpr (std::is_same_v<Kind, change::ChipsInserted>) {
                     movedFrom(c.position);
                     for (int32_t chip = c.position; chip < c.position + c.count; ++chip) {
@@ -143,7 +156,7 @@ StepExtent ExtentOf(const Document& document, const ChangeJournal& changes) {
                     movedFrom(c.position);
                     for (const Chip& chip : c.chips) {
                         for (const ChipPin& pin : chip.Pins) {
-                            extent.netNames.insert(pin.NetName);
+                            extent.TouchNet(pin.NetName);
                         }
                     }
                 } else if constexpr (std::is_same_v<Kind, change::NetInserted> ||
@@ -345,16 +358,20 @@ void FormMain::BringListsUpToDate(const ChangeJournal& changes) {
         BringChipRowsUpToDate(*counts, extent.chips, findAgain, movesSince(rebuilt_.chips));
     }
     if (rebuilt_.nets != now) {
-        BringNetRowsUpToDate(*counts, extent.netNames, extent.netTableChanged || findAgain);
+        BringNetRowsUpToDate(*counts, extent.netNames,
+                             extent.netTableChanged || findAgain || extent.manyNets);
     }
 
     std::optional<ChipNameIndex> chipNames;
     if (findAgain) {
         chipNames.emplace(document_);
     }
-    for (auto [list, kind, mark] : {std::tuple{&lstChipPin, PinList::ChipPins, rebuilt_.chipPins},
-                                    std::tuple{&lstNetPin, PinList::NetPins, rebuilt_.netPins}}) {
-        if ((!moved && extent.pins.empty()) || mark == now) {
+    // A chip-pin row shows its pin's name and net; a net-pin row only the name (which pins the
+    // net-pin list holds is the refill's business).
+    for (auto [list, kind, mark, touched] :
+         {std::tuple{&lstChipPin, PinList::ChipPins, rebuilt_.chipPins, &extent.pins},
+          std::tuple{&lstNetPin, PinList::NetPins, rebuilt_.netPins, &extent.renamedPins}}) {
+        if ((!moved && touched->empty()) || mark == now) {
             continue;
         }
         if (moved && !findAgain) {
@@ -362,15 +379,13 @@ void FormMain::BringListsUpToDate(const ChangeJournal& changes) {
             continue;
         }
         std::vector<PinRowUpdate> updates;
-        {
-            for (int32_t row = 0; row < list->RowCount(); ++row) {
-                const ItemKey key = list->Key(row);
-                if ((findAgain && PinOfKey(key).chip >= extent.firstMovedChip) ||
-                    extent.pins.contains(key) || (findAgain && key == 0)) {
-                    if (std::optional<PinRowUpdate> update = PinRowAsItMustRead(
-                            document_, *list, kind, row, chipNames ? &*chipNames : nullptr)) {
-                        updates.push_back(std::move(*update));
-                    }
+        for (int32_t row = 0; row < list->RowCount(); ++row) {
+            const ItemKey key = list->Key(row);
+            if ((findAgain && PinOfKey(key).chip >= extent.firstMovedChip) ||
+                touched->contains(key) || (findAgain && key == 0)) {
+                if (std::optional<PinRowUpdate> update = PinRowAsItMustRead(
+                        document_, *list, kind, row, chipNames ? &*chipNames : nullptr)) {
+                    updates.push_back(std::move(*update));
                 }
             }
         }
@@ -439,20 +454,20 @@ void FormMain::BringChipRowsUpToDate(const PinCounts& counts,
 }
 
 void FormMain::BringNetRowsUpToDate(const PinCounts& counts,
-                                    const std::unordered_set<std::u16string>& touchedNets,
-                                    bool netTableChanged) {
+                                    const std::unordered_set<std::u16string_view>& touchedNets,
+                                    bool everyRow) {
     if (lstNet.RowCount() > 0) {
         SetRowTextIfChanged(lstNet, 0, AllNetsRowText(counts));
     }
     const int32_t netRows = std::min(lstNet.RowCount() - 1, document_.NetCount());
-    if (netTableChanged || touchedNets.size() > 64) {
+    if (everyRow) {
         for (int32_t row = 1; row <= netRows; ++row) {
             SetRowTextIfChanged(lstNet, row, NetRow(document_, row, counts).text);
         }
         return;
     }
     // Row k shows net k: the rows of the nets that gained or lost pins.
-    for (const std::u16string& name : touchedNets) {
+    for (const std::u16string_view name : touchedNets) {
         const int32_t row = name.empty() ? 0 : FindNetByName(document_, name);
         if (row >= 1 && row <= netRows) {
             SetRowTextIfChanged(lstNet, row, NetRow(document_, row, counts).text);

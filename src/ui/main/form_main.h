@@ -408,10 +408,10 @@ class FormMain : public Form {
     void BringChipRowsUpToDate(const PinCounts& counts,
                                const std::unordered_set<int32_t>& touchedChips, bool findAgain,
                                const PositionMoves& moves);
-    // The net rows of `touchedNets` (every row when the net table changed) and the all-nets row.
+    // The net rows of `touchedNets` (every row with `everyRow`) and the all-nets row.
     void BringNetRowsUpToDate(const PinCounts& counts,
-                              const std::unordered_set<std::u16string>& touchedNets,
-                              bool netTableChanged);
+                              const std::unordered_set<std::u16string_view>& touchedNets,
+                              bool everyRow);
     void UpdateEditMenu();
     // A fresh history after New, Open and Import.
     void StartHistory();
