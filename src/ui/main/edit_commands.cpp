@@ -96,7 +96,10 @@ int32_t ChipAtEnd(int32_t chip, size_t change, const std::vector<ChipMoveAt>& mo
     return chip;
 }
 
-StepExtent ExtentOf(const Document& document, const ChangeJournal& changes) {
+// The pins are gathered only for the pin lists that will be looked at: `chipPinRows` (renamed or
+// rewired pins) and `netPinRows` (renamed pins).
+StepExtent ExtentOf(const Document& document, const ChangeJournal& changes, bool chipPinRows,
+                    bool netPinRows) {
     StepExtent extent;
     std::vector<ChipMoveAt> chipMoves;
     for (size_t i = 0; i < changes.changes.size(); ++i) {
@@ -130,7 +133,9 @@ StepExtent ExtentOf(const Document& document, const ChangeJournal& changes) {
                 using Kind = std::decay_t<decltype(c)>;
                 if constexpr (std::is_same_v<Kind, change::PinNet>) {
                     extent.pinsRenamedOrRewired = true;
-                    extent.pins.insert(PinKey(c.pin));
+                    if (chipPinRows) {
+                        extent.pins.insert(PinKey(c.pin));
+                    }
                     extent.chips.insert(c.pin.chip);
                     extent.TouchNet(c.before);
                     if (const ChipPin* pin = PinAt(document, c.pin)) {
@@ -138,8 +143,12 @@ StepExtent ExtentOf(const Document& document, const ChangeJournal& changes) {
                     }
                 } else if constexpr (std::is_same_v<Kind, change::PinName>) {
                     extent.pinsRenamedOrRewired = true;
-                    extent.pins.insert(PinKey(c.pin));
-                    extent.renamedPins.insert(PinKey(c.pin));
+                    if (chipPinRows) {
+                        extent.pins.insert(PinKey(c.pin));
+                    }
+                    if (netPinRows) {
+                        extent.renamedPins.insert(PinKey(c.pin));
+                    }
                 } else if constexpr (std::is_same_v<Kind, change::PinInserted>) {
                     movedFrom(c.pin.chip);
                     touchChip(c.pin.chip, i, true);
@@ -343,12 +352,13 @@ void FormMain::BringListsUpToDate(const ChangeJournal& changes) {
     // it touched, every net row when the net table changed. Rows whose chip or pin moved follow
     // the moves the journal records. The counts are kept up to date as the document changes.
     const std::shared_ptr<const PinCounts> counts = CurrentCounts();
-    const StepExtent extent = ExtentOf(document_, changes);
+    const size_t now = changes.changes.size() + 1;
+    const StepExtent extent =
+        ExtentOf(document_, changes, rebuilt_.chipPins != now, rebuilt_.netPins != now);
     const bool moved = extent.Moved();
     // A step that both moves pins and renames or rewires them (none of the commands does) has its
     // rows found again by what they show, from the first moved chip on.
     const bool findAgain = moved && extent.pinsRenamedOrRewired;
-    const size_t now = changes.changes.size() + 1;
     // The journal position from which a list's positions are as the list was last rebuilt.
     const auto movesSince = [&changes](size_t mark) {
         return PositionMoves(changes, mark == 0 ? 0 : mark - 1);

@@ -7,10 +7,11 @@ namespace kavrel {
 
 namespace {
 
-// Past this many changes since the full count, taking them in one by one costs about as much as
-// counting again.
+// Past this many changes since the full count, counting again is the cheaper way: taking a change
+// in costs about as much as counting two or three pins, and a step that goes on past the limit is
+// likely to change far more.
 int64_t MostChangesToTakeIn(const PinCounts& counts) {
-    return std::max<int64_t>(1024, counts.Total() / 4);
+    return std::max<int64_t>(1024, counts.Total() / 8);
 }
 
 }  // namespace
