@@ -75,4 +75,18 @@ struct ChangeJournal {
     bool empty() const { return changes.empty(); }
 };
 
+// Told of every change the edit primitives make to the document it observes, right after the
+// document took it, and of every assignment of a whole new value to that document.
+class ChangeObserver {
+  public:
+    virtual void Changed(const Change& change) = 0;
+    virtual void Replaced() = 0;
+
+  protected:
+    ChangeObserver() = default;
+    ChangeObserver(const ChangeObserver&) = default;
+    ChangeObserver& operator=(const ChangeObserver&) = default;
+    ~ChangeObserver() = default;
+};
+
 }  // namespace kavrel

@@ -8,10 +8,18 @@ namespace kavrel {
 
 namespace {
 
+// Reports a change the document has just taken.
 void Record(Document& document, Change change) {
+    if (ChangeObserver* observer = document.Journal.Observer()) {
+        observer->Changed(change);
+    }
     if (ChangeJournal* journal = document.Journal.get()) {
         journal->changes.push_back(std::move(change));
     }
+}
+
+bool IsReported(const Document& document) {
+    return document.Journal.get() != nullptr || document.Journal.Observer() != nullptr;
 }
 
 ChipPin& PinRef(Document& document, PinAddress pin) {
@@ -78,12 +86,14 @@ void RemoveChips(Document& document, int32_t position, int32_t count) {
     }
     const auto first = document.Chips.begin() + (position - 1);
     const auto last = first + count;
-    if (document.Journal.get() != nullptr) {
-        Record(document,
-               change::ChipsRemoved{position, std::vector<Chip>(std::make_move_iterator(first),
-                                                                std::make_move_iterator(last))});
+    if (!IsReported(document)) {
+        document.Chips.erase(first, last);
+        return;
     }
+    change::ChipsRemoved removed{
+        position, std::vector<Chip>(std::make_move_iterator(first), std::make_move_iterator(last))};
     document.Chips.erase(first, last);
+    Record(document, std::move(removed));
 }
 
 void SetChipSelection(Document& document, int32_t chip, bool selected) {

@@ -1,5 +1,8 @@
 #include "model/net_pin_count.h"
 
+#include <type_traits>
+#include <variant>
+
 namespace kavrel {
 
 namespace {
@@ -82,10 +85,6 @@ int32_t CountNetPins(const Document& document, const NetPinKey& key) {
 }
 
 PinCounts::PinCounts(const Document& document) : document_(document) {
-    netNames_.reserve(document.Nets.size());
-    for (const Net& net : document.Nets) {
-        netNames_.insert(net.Name);
-    }
     connectedPerChip_.reserve(document.Chips.size());
     for (const Chip& chip : document.Chips) {
         int32_t connectedOnChip = 0;
@@ -122,9 +121,85 @@ int32_t PinCounts::OnNetNamed(std::u16string_view netName) const {
 int32_t PinCounts::Count(const NetPinKey& key) const {
     return CountByKey(
         document_, key,
-        [this](std::u16string_view name) { return netNames_.find(name) != netNames_.end(); },
+        [this](std::u16string_view name) { return FindNetByName(document_, name) != 0; },
         [this](std::u16string_view name) { return OnNetNamed(name); },
         [this] { return connected_; }, [this] { return total_; });
+}
+
+bool PinCounts::CountPin(int32_t chipPosition, std::u16string_view netName, int32_t sign) {
+    if (chipPosition < 1 || chipPosition > ChipCount()) {
+        return false;
+    }
+    total_ += sign;
+    if (netName.empty()) {
+        return true;
+    }
+    connected_ += sign;
+    connectedPerChip_[static_cast<size_t>(chipPosition - 1)] += sign;
+    auto found = pinsPerNetName_.find(netName);
+    if (found == pinsPerNetName_.end()) {
+        found = pinsPerNetName_.emplace(std::u16string(netName), 0).first;
+    }
+    found->second += sign;
+    return true;
+}
+
+bool PinCounts::Apply(const Change& change) {
+    // The pin a change names as the document holds it now; nullptr when there is none.
+    const auto pinNow = [this](PinAddress address) -> const ChipPin* {
+        if (address.chip < 1 || address.chip > document_.ChipCount()) {
+            return nullptr;
+        }
+        const std::vector<ChipPin>& pins = document_.ChipAt(address.chip).Pins;
+        return address.pin >= 1 && address.pin <= static_cast<int32_t>(pins.size())
+                   ? &pins[static_cast<size_t>(address.pin - 1)]
+                   : nullptr;
+    };
+    return std::visit(
+        [&](const auto& c) {
+            using Kind = std::decay_t<decltype(c)>;
+            if constexpr (std::is_same_v<Kind, change::PinNet>) {
+                // The pin moved from one net to another: not a pin more or less.
+                const ChipPin* pin = pinNow(c.pin);
+                return pin != nullptr && CountPin(c.pin.chip, c.before, -1) &&
+                       CountPin(c.pin.chip, pin->NetName, 1);
+            } else if constexpr (std::is_same_v<Kind, change::PinInserted>) {
+                const ChipPin* pin = pinNow(c.pin);
+                return pin != nullptr && CountPin(c.pin.chip, pin->NetName, 1);
+            } else if constexpr (std::is_same_v<Kind, change::PinRemoved>) {
+                return CountPin(c.pin.chip, c.netName, -1);
+            } else if constexpr (std::is_same_v<Kind, change::ChipsInserted>) {
+                if (c.position < 1 || c.position > ChipCount() + 1 ||
+                    c.position + c.count - 1 > document_.ChipCount()) {
+                    return false;
+                }
+                connectedPerChip_.insert(connectedPerChip_.begin() + (c.position - 1),
+                                         static_cast<size_t>(c.count), 0);
+                for (int32_t chip = c.position; chip < c.position + c.count; ++chip) {
+                    for (const ChipPin& pin : document_.ChipAt(chip).Pins) {
+                        CountPin(chip, pin.NetName, 1);
+                    }
+                }
+                return true;
+            } else if constexpr (std::is_same_v<Kind, change::ChipsRemoved>) {
+                const auto count = static_cast<int32_t>(c.chips.size());
+                if (c.position < 1 || c.position + count - 1 > ChipCount()) {
+                    return false;
+                }
+                for (int32_t i = 0; i < count; ++i) {
+                    for (const ChipPin& pin : c.chips[static_cast<size_t>(i)].Pins) {
+                        CountPin(c.position + i, pin.NetName, -1);
+                    }
+                }
+                const auto first = connectedPerChip_.begin() + (c.position - 1);
+                connectedPerChip_.erase(first, first + count);
+                return true;
+            } else {
+                // Pin names, chip selections and the net table do not change what is counted.
+                return true;
+            }
+        },
+        change);
 }
 
 }  // namespace kavrel

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
+#include "model/change_journal.h"
 #include "model/document.h"
 #include "model/entry_reference.h"
 
@@ -27,8 +27,8 @@ int32_t CountNetPins(const Document& document, const NetPinKey& key);
 // Pins of `chip` whose NetName is not empty.
 int32_t CountConnectedPins(const Chip& chip);
 
-// Every count a list refresh needs, gathered in one walk over all pins. A snapshot: it answers for
-// the document as it was when built and must be rebuilt after the document changes.
+// Every count a list refresh needs, gathered in one walk over all pins. Answers for the document as
+// it was when built; Apply keeps it true through the document's later changes, one at a time.
 class PinCounts {
   public:
     explicit PinCounts(const Document& document);
@@ -42,6 +42,13 @@ class PinCounts {
     int32_t OnNetNamed(std::u16string_view netName) const;
     // The same answer as CountNetPins(document, key) for the document this was built from.
     int32_t Count(const NetPinKey& key) const;
+    // The number of chips counted.
+    int32_t ChipCount() const { return static_cast<int32_t>(connectedPerChip_.size()); }
+
+    // Takes in `change`, which the document this was built from has just taken (it stands as the
+    // change left it). False when the change does not fit the counts (the document was changed
+    // around them): the counts are then no longer to be trusted.
+    bool Apply(const Change& change);
 
   private:
     struct NameHash {
@@ -51,13 +58,15 @@ class PinCounts {
         }
     };
 
+    // Adds (`sign` 1) or takes away (-1) a pin on `netName` of the chip at `chipPosition`; false
+    // when there is no such chip.
+    bool CountPin(int32_t chipPosition, std::u16string_view netName, int32_t sign);
+
     const Document& document_;
     int32_t connected_ = 0;
     int32_t total_ = 0;
     std::vector<int32_t> connectedPerChip_;
     std::unordered_map<std::u16string, int32_t, NameHash, std::equal_to<>> pinsPerNetName_;
-    std::unordered_set<std::u16string_view, NameHash, std::equal_to<>>
-        netNames_;  // views into document_
 };
 
 }  // namespace kavrel

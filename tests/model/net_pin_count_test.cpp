@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "document_fixture.h"
+#include "model/document_edits.h"
 
 namespace kavrel::test {
 namespace {
@@ -102,6 +107,104 @@ TEST(PinCounts, PerChipAndPerNetName) {
     EXPECT_EQ(counts.OnNetNamed(u"NC"), 0);
     EXPECT_EQ(counts.OnNetNamed(u""), 0);
     EXPECT_EQ(CountConnectedPins(document.Chips[0]), 2);
+}
+
+}  // namespace
+}  // namespace kavrel::test
+
+namespace kavrel::test {
+namespace {
+
+// Takes each change the document reports into counts built at the start.
+class CountsFollower : public ChangeObserver {
+  public:
+    explicit CountsFollower(Document& document) : document_(document), counts_(document) {
+        document_.Journal.Observe(this);
+    }
+    ~CountsFollower() { document_.Journal.Observe(nullptr); }
+    void Changed(const Change& change) override { EXPECT_TRUE(counts_.Apply(change)); }
+    void Replaced() override { ADD_FAILURE() << "not replaced here"; }
+
+    void ExpectAsCountedAgain(const std::string& where) const {
+        const PinCounts fresh(document_);
+        EXPECT_EQ(counts_.Connected(), fresh.Connected()) << where;
+        EXPECT_EQ(counts_.Total(), fresh.Total()) << where;
+        ASSERT_EQ(counts_.ChipCount(), document_.ChipCount()) << where;
+        for (int32_t chip = 1; chip <= document_.ChipCount(); ++chip) {
+            EXPECT_EQ(counts_.ConnectedOnChip(chip), fresh.ConnectedOnChip(chip)) << where;
+        }
+        for (const std::u16string name : {u"GND", u"VCC", u"NEW"}) {
+            EXPECT_EQ(counts_.OnNetNamed(name), fresh.OnNetNamed(name)) << where;
+        }
+    }
+
+  private:
+    Document& document_;
+    PinCounts counts_;
+};
+
+TEST(PinCounts, FollowEveryKindOfChangeAndItsUndo) {
+    Document document;
+    document.Chips = {ChipWithPins(u"U1", {u"GND", u"", u"VCC"}), ChipWithPins(u"U2", {u"GND"}),
+                      UnconnectedChip(u"U3", 2)};
+    document.Nets = NetsNamed({u"GND", u"VCC"});
+    CountsFollower follower(document);
+    ChangeJournal journal;
+    document.Journal.Attach(&journal);
+    const std::vector<std::pair<const char*, std::function<void()>>> edits = {
+        {"rewire",
+         [&] {
+             SetPinNet(document, {1, 2}, u"VCC");
+         }},
+        {"release",
+         [&] {
+             SetPinNet(document, {1, 1}, u"");
+         }},
+        {"connect to a new name",
+         [&] {
+             SetPinNet(document, {3, 1}, u"NEW");
+         }},
+        {"rename a pin",
+         [&] {
+             SetPinName(document, {3, 1}, u"X");
+         }},
+        {"insert a wired pin",
+         [&] {
+             InsertPin(document, {2, 1}, ChipPin{u"9", u"GND"});
+         }},
+        {"remove a wired pin",
+         [&] {
+             RemovePin(document, {1, 3});
+         }},
+        {"insert chips",
+         [&] {
+             InsertChips(document, 2,
+                         {ChipWithPins(u"R1", {u"VCC", u""}), UnconnectedChip(u"R2", 1)});
+         }},
+        {"remove chips", [&] { RemoveChips(document, 1, 2); }},
+        {"the net table",
+         [&] {
+             InsertNet(document, 1, Net{u"NEW"});
+             ReorderNets(document, {1, 0, 2});
+             RemoveNet(document, 3);
+         }},
+    };
+    for (const auto& [what, edit] : edits) {
+        edit();
+        follower.ExpectAsCountedAgain(what);
+    }
+    document.Journal.Attach(nullptr);
+    RevertChanges(document, journal);
+    follower.ExpectAsCountedAgain("all taken back");
+}
+
+TEST(PinCounts, ChangesThatDoNotFitTheCountsAreRefused) {
+    Document document;
+    document.Chips = {UnconnectedChip(u"U1", 1)};
+    PinCounts counts(document);
+    document.Chips.push_back(UnconnectedChip(u"U2", 1));  // around the primitives
+    EXPECT_FALSE(counts.Apply(change::PinNet{{2, 1}, u""}));
+    EXPECT_FALSE(counts.Apply(change::ChipsRemoved{2, {UnconnectedChip(u"U2", 1)}}));
 }
 
 }  // namespace

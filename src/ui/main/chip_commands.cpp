@@ -40,27 +40,6 @@ std::u16string ChipAddMessage(AddChipCode code) {
     }
 }
 
-// What a pin row showed before a chip was deleted: its chip, and its pin when that was found.
-struct PinRowBefore {
-    int32_t chip = 0;
-    std::optional<PinAddress> pin;
-};
-
-// Removes the rows that showed the deleted chip at `position` and ties the others to their pins
-// as the table now holds them (the chips after it moved up a place).
-void ForgetChipInPinRows(ListBox& list, const std::vector<PinRowBefore>& before, int32_t position) {
-    for (int32_t row = list.RowCount() - 1; row >= 0; --row) {
-        const PinRowBefore& shown = before[static_cast<size_t>(row)];
-        if (shown.chip == position) {
-            list.RemoveItem(row);
-        } else if (shown.pin) {
-            PinAddress pin = *shown.pin;
-            pin.chip -= pin.chip > position ? 1 : 0;
-            list.SetKey(row, PinKey(pin));
-        }
-    }
-}
-
 }  // namespace
 
 void FormMain::cmdChipAdd_Click(int16_t Index) {
@@ -86,18 +65,35 @@ void FormMain::cmdChipAdd_Click(int16_t Index) {
         return;
     }
 
-    RefreshChipList();
-    for (int32_t row = 1; row < lstChip.RowCount(); ++row) {
-        if (const int32_t position = ChipShownByRow(document_, lstChip, row); position > 0) {
-            lstChip.SetSelected(row, document_.ChipAt(position).Selected);
-        }
-    }
+    // The chip list is rebuilt, its current chip's row made current again, the selection put back
+    // row by row, and the first new chip's row made current. Each of those clicks would refill the
+    // pin list; only the last one's rows show, so the others are left out, with what they do to
+    // the selection: while the all-chips row is current a click unselects every chip row.
+    const int32_t kept = RebuildChipRows();
     // A new chip has unconnected pins, so it always has a row.
     const int32_t firstNewRow = ChipRowOf(lstChip, added->Index);
-    if (firstNewRow > 0) {
-        lstChip.SetCurrent(firstNewRow);
+    if (firstNewRow <= 0) {
+        lstChip.SetCurrent(kept);
+        RestoreChipSelection();
+        ShowUnconnectedPinCount();
+        return;
     }
+    if (kept != 0) {
+        const bool wasBusy = ChipListBusy;
+        ChipListBusy = true;
+        lstChip.SetSelected(kept, true);
+        RestoreChipSelection();
+        ChipListBusy = wasBusy;
+    }
+    lstChip.SetCurrent(firstNewRow);
     ShowUnconnectedPinCount();
+}
+
+void FormMain::RestoreChipSelection() {
+    // The rows were just rebuilt: each row's item data is its chip.
+    for (int32_t row = 1; row < lstChip.RowCount(); ++row) {
+        lstChip.SetSelected(row, document_.ChipAt(lstChip.ItemData(row)).Selected);
+    }
 }
 
 std::optional<AddChipResult> FormMain::AddChipFromInput(int16_t Index) {
@@ -156,16 +152,6 @@ void FormMain::cmdChipDelete_Click() {
                              MessageButtons::YesNo) != MessageResult::Yes) {
         return;
     }
-    // Without a current net row nothing refills the net-pin list, so its rows are brought up to
-    // date by hand; their ties may be stale already (chips added since), so read what they show
-    // while the chip is still there.
-    std::vector<PinRowBefore> netPinRows;
-    if (lstNet.Current() < 0) {
-        for (int32_t pinRow = 0; pinRow < lstNetPin.RowCount(); ++pinRow) {
-            netPinRows.push_back({ChipOfNetPinRow(document_, lstNetPin, pinRow),
-                                  PinShownInRow(document_, lstNetPin, PinList::NetPins, pinRow)});
-        }
-    }
     if (DeleteChip(document_, EntryRef::Position(position), 1).Code != DeleteChipCode::Deleted) {
         return;
     }
@@ -178,15 +164,17 @@ void FormMain::cmdChipDelete_Click() {
         }
     }
     lstChip.SetRowText(0, AllChipsRowText(*CurrentCounts()));
+    // No other chip's row changes: the chip list is as a rebuild would show it.
+    rebuilt_.chips = RebuildMark();
     lstChip.SetCurrent(row < lstChip.RowCount() ? row : row - 1);
 
+    // The net-pin rows follow the removal first, so that refilling them finds them as it would
+    // build them and keeps them.
+    FollowPinMoves(lstNetPin, PinList::NetPins, rebuilt_.netPins);
+    rebuilt_.netPins = RebuildMark();
     const int32_t netRow = lstNet.Current();
     RefreshNetList();
     lstNet.SetCurrent(netRow < lstNet.RowCount() ? netRow : -1);
-    if (lstNet.Current() < 0 && netPinRows.size() == static_cast<size_t>(lstNetPin.RowCount())) {
-        // No net row refilled the net-pin list: its rows must not point at moved chips.
-        ForgetChipInPinRows(lstNetPin, netPinRows, position);
-    }
     ShowUnconnectedPinCount();
 }
 
@@ -201,7 +189,27 @@ void FormMain::cmdAddPinToChip_Click() {
         platform_.MessageBox(u"これ以上のピンの追加は出来ません");
         return;
     }
-    RefreshChipList();
+    const int32_t chipRow = lstChip.Current();
+    if (!ChipSideRowsStay(chipRow)) {
+        RefreshChipList();
+        return;
+    }
+    // The rebuild would give back the same rows with the new pin's row among them (the chip's
+    // count is brought up to date at the end of the command).
+    lstChipPin.ClearSelection();
+    if (chipRow == 0 || lstChip.ItemData(chipRow) == position) {
+        const int32_t pin = document_.ChipAt(position).PinCount();
+        // Rows run in chip and pin order: the new last pin of its chip goes before the first row
+        // of a later chip.
+        const std::vector<ListRow>& rows = lstChipPin.Rows();
+        const auto later =
+            std::upper_bound(rows.begin(), rows.end(), PinKey({position, pin}),
+                             [](ItemKey key, const ListRow& row) { return key < row.key; });
+        ListRow added = ChipPinRow(document_, position, pin);
+        lstChipPin.InsertItem(static_cast<int32_t>(later - rows.begin()), std::move(added.text), 0,
+                              added.key);
+    }
+    rebuilt_.chipPins = RebuildMark();
 }
 
 void FormMain::cmdDelPinFromChip_Click() {
@@ -217,7 +225,13 @@ void FormMain::cmdDelPinFromChip_Click() {
         doomed.push_back(RowPin(lstChipPin, row));
     }
     RemovePins(document_, std::move(doomed));
-    RefreshChipList();
+    if (ChipSideRowsStay(lstChip.Current())) {
+        // The rebuild would give back the same rows but those of the removed pins, which leave at
+        // the end of the command with the others following their moves.
+        lstChipPin.ClearSelection();
+    } else {
+        RefreshChipList();
+    }
 }
 
 void FormMain::cmdPinRename_Click() {

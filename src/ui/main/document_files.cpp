@@ -115,7 +115,6 @@ void FormMain::ShowEmptyDocument() {
 }
 
 void FormMain::ShowReplacedDocument() {
-    const CountsScope counted(*this);
     RefreshNetList();
     RefreshChipListAt(0);
     lstNet.SetCurrent(0);

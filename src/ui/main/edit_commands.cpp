@@ -15,6 +15,7 @@
 #include "model/entry_reference.h"
 #include "model/net_pin_count.h"
 #include "model/pin_operations.h"
+#include "model/position_moves.h"
 #include "model/text_columns.h"
 #include "ui/main/form_main.h"
 #include "ui/main/row_lookup.h"
@@ -47,40 +48,126 @@ void SetRowTextIfChanged(ListBox& list, int32_t row, std::u16string text) {
     }
 }
 
-// What a step touched: the pins it renamed or rewired, their chips, the net names that gained or
-// lost pins, whether the net table changed, and the first chip from which positions moved.
+// What a step touched: the pins it renamed or rewired, the chips whose counts changed, the net
+// names that gained or lost pins, whether the net table changed, and the first chip from which
+// positions moved.
 struct StepExtent {
-    std::unordered_set<ItemKey> pins;
+    std::unordered_set<ItemKey> pins;         // renamed or rewired: chip-pin rows show both
+    std::unordered_set<ItemKey> renamedPins;  // net-pin rows show only the name
     std::unordered_set<int32_t> chips;
-    std::unordered_set<std::u16string> netNames;
+    // Views into the journal and the document, which stay put while the lists are brought up to
+    // date. Past kManyNets names every net row is rewritten, so no more are gathered.
+    std::unordered_set<std::u16string_view> netNames;
+    bool manyNets = false;
+
+    void TouchNet(std::u16string_view name) {
+        if (!manyNets) {
+            netNames.insert(name);
+            manyNets = netNames.size() > kManyNets;
+        }
+    }
+    static constexpr size_t kManyNets = 64;
     bool netTableChanged = false;
+    bool pinsRenamedOrRewired = false;
     int32_t firstMovedChip = std::numeric_limits<int32_t>::max();
+
+    bool Moved() const { return firstMovedChip != std::numeric_limits<int32_t>::max(); }
 };
 
-StepExtent ExtentOf(const Document& document, const ChangeJournal& changes) {
+// Chip insertions (count > 0) and removals (count < 0), each with its place in the journal.
+struct ChipMoveAt {
+    size_t change;
+    int32_t position;
+    int32_t count;
+};
+
+// The position at the end of the step of the chip that stood at `chip` after change `change`; 0
+// when a later change removed it.
+int32_t ChipAtEnd(int32_t chip, size_t change, const std::vector<ChipMoveAt>& moves) {
+    for (const ChipMoveAt& move : moves) {
+        if (move.change <= change || chip < move.position) {
+            continue;
+        }
+        if (move.count < 0 && chip < move.position - move.count) {
+            return 0;
+        }
+        chip += move.count;
+    }
+    return chip;
+}
+
+// The pins are gathered only for the pin lists that will be looked at: `chipPinRows` (renamed or
+// rewired pins) and `netPinRows` (renamed pins).
+StepExtent ExtentOf(const Document& document, const ChangeJournal& changes, bool chipPinRows,
+                    bool netPinRows) {
     StepExtent extent;
+    std::vector<ChipMoveAt> chipMoves;
+    for (size_t i = 0; i < changes.changes.size(); ++i) {
+        if (const auto* inserted = std::get_if<change::ChipsInserted>(&changes.changes[i])) {
+            chipMoves.push_back({i, inserted->position, inserted->count});
+        } else if (const auto* removed = std::get_if<change::ChipsRemoved>(&changes.changes[i])) {
+            chipMoves.push_back(
+                {i, removed->position, -static_cast<int32_t>(removed->chips.size())});
+        }
+    }
+    // The chip at the end of the step that change `i` touched at `chip`: its row's counts change,
+    // and its pins' nets (a superset of the nets that gained pins) are the touched nets.
+    const auto touchChip = [&](int32_t chip, size_t i, bool pinNets) {
+        const int32_t atEnd = ChipAtEnd(chip, i, chipMoves);
+        if (atEnd < 1 || atEnd > document.ChipCount()) {
+            return;
+        }
+        extent.chips.insert(atEnd);
+        if (pinNets) {
+            for (const ChipPin& pin : document.ChipAt(atEnd).Pins) {
+                extent.TouchNet(pin.NetName);
+            }
+        }
+    };
     const auto movedFrom = [&extent](int32_t chip) {
         extent.firstMovedChip = std::min(extent.firstMovedChip, chip);
     };
-    for (const Change& change : changes.changes) {
+    for (size_t i = 0; i < changes.changes.size(); ++i) {
         std::visit(
             [&](const auto& c) {
                 using Kind = std::decay_t<decltype(c)>;
                 if constexpr (std::is_same_v<Kind, change::PinNet>) {
-                    extent.pins.insert(PinKey(c.pin));
+                    extent.pinsRenamedOrRewired = true;
+                    if (chipPinRows) {
+                        extent.pins.insert(PinKey(c.pin));
+                    }
                     extent.chips.insert(c.pin.chip);
-                    extent.netNames.insert(c.before);
+                    extent.TouchNet(c.before);
                     if (const ChipPin* pin = PinAt(document, c.pin)) {
-                        extent.netNames.insert(pin->NetName);
+                        extent.TouchNet(pin->NetName);
                     }
                 } else if constexpr (std::is_same_v<Kind, change::PinName>) {
-                    extent.pins.insert(PinKey(c.pin));
-                } else if constexpr (std::is_same_v<Kind, change::PinInserted> ||
-                                     std::is_same_v<Kind, change::PinRemoved>) {
+                    extent.pinsRenamedOrRewired = true;
+                    if (chipPinRows) {
+                        extent.pins.insert(PinKey(c.pin));
+                    }
+                    if (netPinRows) {
+                        extent.renamedPins.insert(PinKey(c.pin));
+                    }
+                } else if constexpr (std::is_same_v<Kind, change::PinInserted>) {
                     movedFrom(c.pin.chip);
-                } else if constexpr (std::is_same_v<Kind, change::ChipsInserted> ||
-                                     std::is_same_v<Kind, change::ChipsRemoved>) {
+                    touchChip(c.pin.chip, i, true);
+                } else if constexpr (std::is_same_v<Kind, change::PinRemoved>) {
+                    movedFrom(c.pin.chip);
+                    touchChip(c.pin.chip, i, false);
+                    extent.TouchNet(c.netName);
+                } else if constexpr (std::is_same_v<Kind, change::ChipsInserted>) {
                     movedFrom(c.position);
+                    for (int32_t chip = c.position; chip < c.position + c.count; ++chip) {
+                        touchChip(chip, i, true);
+                    }
+                } else if constexpr (std::is_same_v<Kind, change::ChipsRemoved>) {
+                    movedFrom(c.position);
+                    for (const Chip& chip : c.chips) {
+                        for (const ChipPin& pin : chip.Pins) {
+                            extent.TouchNet(pin.NetName);
+                        }
+                    }
                 } else if constexpr (std::is_same_v<Kind, change::NetInserted> ||
                                      std::is_same_v<Kind, change::NetRemoved> ||
                                      std::is_same_v<Kind, change::NetReplaced> ||
@@ -88,16 +175,17 @@ StepExtent ExtentOf(const Document& document, const ChangeJournal& changes) {
                     extent.netTableChanged = true;
                 }
             },
-            change);
+            changes.changes[i]);
     }
     return extent;
 }
 
-// One pin row as it must now read: removed (its pin is gone), or its text and carried pin.
+// One pin row as it must now read: removed (its pin is gone), or its text (empty: as it is) and
+// carried pin.
 struct PinRowUpdate {
     int32_t row = 0;
     bool remove = false;
-    std::u16string text;
+    std::optional<std::u16string> text;
     ItemKey key = 0;
 };
 
@@ -144,7 +232,9 @@ void ApplyPinRowUpdates(ListBox& list, std::vector<PinRowUpdate>& updates) {
         list.RewriteRows(rewrites.front()->row, rewrites.back()->row,
                          [&](int32_t row, ListRow& content) {
                              if (next < rewrites.size() && rewrites[next]->row == row) {
-                                 content.text = std::move(rewrites[next]->text);
+                                 if (rewrites[next]->text) {
+                                     content.text = std::move(*rewrites[next]->text);
+                                 }
                                  content.key = rewrites[next]->key;
                                  ++next;
                              }
@@ -180,7 +270,6 @@ FormMain::CommandScope::~CommandScope() {
     }
     form_.BringListsUpToDate(step_.changes);
     form_.openJournal_ = nullptr;
-    form_.counts_.reset();
     step_.after = form_.CaptureListsState();
     form_.history_.Push(std::move(step_));
     form_.UpdateEditMenu();
@@ -228,7 +317,6 @@ ListsState FormMain::CaptureListsState() const {
 }
 
 void FormMain::ShowDocumentWithState(const ListsState& state) {
-    const CountsScope counted(*this);
     RefreshNetList();
     RefreshChipList();
     {
@@ -261,38 +349,50 @@ void FormMain::ShowDocumentWithState(const ListsState& state) {
 
 void FormMain::BringListsUpToDate(const ChangeJournal& changes) {
     // Only what the step can have made untrue is looked at: the rows of the pins, chips and nets
-    // it touched, everything from the first chip whose position moved, every net row when the net
-    // table changed. The counts are the command's (counted once).
+    // it touched, every net row when the net table changed. Rows whose chip or pin moved follow
+    // the moves the journal records. The counts are kept up to date as the document changes.
     const std::shared_ptr<const PinCounts> counts = CurrentCounts();
-    const StepExtent extent = ExtentOf(document_, changes);
-    const bool moved = extent.firstMovedChip != std::numeric_limits<int32_t>::max();
     const size_t now = changes.changes.size() + 1;
+    const StepExtent extent =
+        ExtentOf(document_, changes, rebuilt_.chipPins != now, rebuilt_.netPins != now);
+    const bool moved = extent.Moved();
+    // A step that both moves pins and renames or rewires them (none of the commands does) has its
+    // rows found again by what they show, from the first moved chip on.
+    const bool findAgain = moved && extent.pinsRenamedOrRewired;
+    // The journal position from which a list's positions are as the list was last rebuilt.
+    const auto movesSince = [&changes](size_t mark) {
+        return PositionMoves(changes, mark == 0 ? 0 : mark - 1);
+    };
 
     if (rebuilt_.chips != now) {
-        BringChipRowsUpToDate(*counts, extent.chips, moved);
+        BringChipRowsUpToDate(*counts, extent.chips, findAgain, movesSince(rebuilt_.chips));
     }
     if (rebuilt_.nets != now) {
-        // Pins inserted or removed take their nets' counts along: every net row then.
-        BringNetRowsUpToDate(*counts, extent.netNames, extent.netTableChanged || moved);
+        BringNetRowsUpToDate(*counts, extent.netNames,
+                             extent.netTableChanged || findAgain || extent.manyNets);
     }
 
-    // Rows of pins from the first moved chip on carry old positions: each is found again by what
-    // it shows (chip names by hash). Otherwise only the rows of pins the step renamed or rewired
-    // can be out of date.
     std::optional<ChipNameIndex> chipNames;
-    if (moved) {
+    if (findAgain) {
         chipNames.emplace(document_);
     }
-    for (auto [list, kind, mark] : {std::tuple{&lstChipPin, PinList::ChipPins, rebuilt_.chipPins},
-                                    std::tuple{&lstNetPin, PinList::NetPins, rebuilt_.netPins}}) {
-        if ((!moved && extent.pins.empty()) || mark == now) {
+    // A chip-pin row shows its pin's name and net; a net-pin row only the name (which pins the
+    // net-pin list holds is the refill's business).
+    for (auto [list, kind, mark, touched] :
+         {std::tuple{&lstChipPin, PinList::ChipPins, rebuilt_.chipPins, &extent.pins},
+          std::tuple{&lstNetPin, PinList::NetPins, rebuilt_.netPins, &extent.renamedPins}}) {
+        if ((!moved && touched->empty()) || mark == now) {
+            continue;
+        }
+        if (moved && !findAgain) {
+            FollowPinMoves(*list, kind, mark);
             continue;
         }
         std::vector<PinRowUpdate> updates;
         for (int32_t row = 0; row < list->RowCount(); ++row) {
             const ItemKey key = list->Key(row);
-            if ((moved && PinOfKey(key).chip >= extent.firstMovedChip) ||
-                extent.pins.contains(key) || (moved && key == 0)) {
+            if ((findAgain && PinOfKey(key).chip >= extent.firstMovedChip) ||
+                touched->contains(key) || (findAgain && key == 0)) {
                 if (std::optional<PinRowUpdate> update = PinRowAsItMustRead(
                         document_, *list, kind, row, chipNames ? &*chipNames : nullptr)) {
                     updates.push_back(std::move(*update));
@@ -305,72 +405,83 @@ void FormMain::BringListsUpToDate(const ChangeJournal& changes) {
     ShowUnconnectedPinCount();
 }
 
+void FormMain::FollowPinMoves(ListBox& list, PinList kind, size_t mark) {
+    if (openJournal_ == nullptr) {
+        return;
+    }
+    // Only positions changed: each row's pin is where the moves took it, or gone.
+    const PositionMoves moves(*openJournal_, mark == 0 ? 0 : mark - 1);
+    if (moves.empty()) {
+        return;
+    }
+    std::vector<PinRowUpdate> updates;
+    for (int32_t row = 0; row < list.RowCount(); ++row) {
+        const ItemKey key = list.Key(row);
+        const std::optional<PinAddress> after = moves.PinAfter(PinOfKey(key));
+        if (!after) {
+            updates.push_back(PinRowUpdate{row, true, {}, 0});
+        } else if (PinAt(document_, *after) == nullptr) {
+            // Not a pin the list showed (never expected): found by its text.
+            if (std::optional<PinRowUpdate> update =
+                    PinRowAsItMustRead(document_, list, kind, row, nullptr)) {
+                updates.push_back(std::move(*update));
+            }
+        } else if (const ItemKey afterKey = PinKey(*after); afterKey != key) {
+            updates.push_back(PinRowUpdate{row, false, std::nullopt, afterKey});
+        }
+    }
+    ApplyPinRowUpdates(list, updates);
+}
+
 void FormMain::BringChipRowsUpToDate(const PinCounts& counts,
-                                     const std::unordered_set<int32_t>& touchedChips, bool moved) {
+                                     const std::unordered_set<int32_t>& touchedChips,
+                                     bool findAgain, const PositionMoves& moves) {
     SetRowTextIfChanged(lstChip, 0, AllChipsRowText(counts));
     for (int32_t row = 1; row < lstChip.RowCount(); ++row) {
         const int32_t data = lstChip.ItemData(row);
-        if (!moved && !touchedChips.contains(data)) {
+        const int32_t after = moves.empty() ? data : moves.ChipAfter(data);
+        if (!findAgain && after == data && !touchedChips.contains(data)) {
             continue;
         }
-        const int32_t chip = ChipShownByRow(document_, lstChip, row);
+        // The row's chip where the moves took it, checked against the name it shows; else found
+        // by that name.
+        int32_t chip = after;
+        if (findAgain || chip < 1 || chip > document_.ChipCount() ||
+            !ChipRowShowsName(lstChip.RowText(row), document_.ChipAt(chip).Name)) {
+            chip = ChipShownByRow(document_, lstChip, row);
+        }
         if (chip == 0) {
             continue;
         }
         if (data != chip) {
             lstChip.SetItemData(row, chip);
         }
-        SetRowTextIfChanged(lstChip, row,
-                            ChipRowText(document_.ChipAt(chip), counts.ConnectedOnChip(chip)));
+        if (findAgain || touchedChips.contains(chip)) {
+            SetRowTextIfChanged(lstChip, row,
+                                ChipRowText(document_.ChipAt(chip), counts.ConnectedOnChip(chip)));
+        }
     }
 }
 
 void FormMain::BringNetRowsUpToDate(const PinCounts& counts,
-                                    const std::unordered_set<std::u16string>& touchedNets,
-                                    bool netTableChanged) {
+                                    const std::unordered_set<std::u16string_view>& touchedNets,
+                                    bool everyRow) {
     if (lstNet.RowCount() > 0) {
         SetRowTextIfChanged(lstNet, 0, AllNetsRowText(counts));
     }
     const int32_t netRows = std::min(lstNet.RowCount() - 1, document_.NetCount());
-    if (netTableChanged || touchedNets.size() > 64) {
+    if (everyRow) {
         for (int32_t row = 1; row <= netRows; ++row) {
             SetRowTextIfChanged(lstNet, row, NetRow(document_, row, counts).text);
         }
         return;
     }
     // Row k shows net k: the rows of the nets that gained or lost pins.
-    for (const std::u16string& name : touchedNets) {
+    for (const std::u16string_view name : touchedNets) {
         const int32_t row = name.empty() ? 0 : FindNetByName(document_, name);
         if (row >= 1 && row <= netRows) {
             SetRowTextIfChanged(lstNet, row, NetRow(document_, row, counts).text);
         }
-    }
-}
-
-const std::shared_ptr<const PinCounts>& FormMain::CurrentCounts() {
-    const bool valid =
-        counts_ != nullptr &&
-        (countsFrozen_ || (openJournal_ != nullptr && countsJournal_ == openJournal_ &&
-                           countsChanges_ == openJournal_->changes.size()));
-    if (!valid) {
-        counts_ = std::make_shared<const PinCounts>(document_);
-        countsJournal_ = openJournal_;
-        countsChanges_ = openJournal_ != nullptr ? openJournal_->changes.size() : 0;
-    }
-    return counts_;
-}
-
-FormMain::CountsScope::CountsScope(FormMain& form) : form_(form), outermost_(!form.countsFrozen_) {
-    if (outermost_) {
-        form_.counts_.reset();
-        form_.countsFrozen_ = true;
-    }
-}
-
-FormMain::CountsScope::~CountsScope() {
-    if (outermost_) {
-        form_.countsFrozen_ = false;
-        form_.counts_.reset();
     }
 }
 

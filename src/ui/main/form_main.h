@@ -11,8 +11,11 @@
 #include "model/chip_operations.h"
 #include "model/document.h"
 #include "model/net_pin_count.h"
+#include "model/position_moves.h"
 #include "ui/controls/all_controls.h"
 #include "ui/main/edit_history.h"
+#include "ui/main/kept_pin_counts.h"
+#include "ui/main/row_lookup.h"
 
 namespace kavrel {
 
@@ -321,11 +324,17 @@ class FormMain : public Form {
     bool ChipSideRowsStay(int32_t row) const;
 
     // ----- net_list.cpp -----
+    // Whether lstNetPin holds exactly the rows a refill would build from the pins whose net name
+    // `listed` accepts, in chip and pin order.
+    template <typename Listed>
+    bool NetPinRowsAsBuilt(const Listed& listed) const;
 
     // ----- chip_commands.cpp -----
     // Reads the add boxes of group Index and runs AddChip, asking its overwrite question; nothing
     // when txtAddNum is not a number.
     std::optional<AddChipResult> AddChipFromInput(int16_t Index);
+    // Selects the rows of the chips whose Selected flag is set, unselects the others.
+    void RestoreChipSelection();
     // Writes the number of unconnected pins into txtFreePin.
     void ShowUnconnectedPinCount();
 
@@ -389,13 +398,20 @@ class FormMain : public Form {
     // changes in `changes`, keeping which rows exist, are current and selected; rows of pins that
     // are gone leave the pin lists.
     void BringListsUpToDate(const ChangeJournal& changes);
-    // The chip rows of `touchedChips` (every row when positions `moved`) and the all-chips row.
+    // After a step that only inserted and removed chips and pins (so far): the rows of `list`,
+    // whose positions are as the list was rebuilt at `mark` (0: before the command), follow the
+    // moves; the rows of removed pins leave.
+    void FollowPinMoves(ListBox& list, PinList kind, size_t mark);
+    // The all-chips row, the item data of the rows whose chips `moves` moved, and the texts of
+    // the rows of `touchedChips` (positions at the end of the step); with `findAgain` every row's
+    // chip is found again by the name it shows and every text is checked.
     void BringChipRowsUpToDate(const PinCounts& counts,
-                               const std::unordered_set<int32_t>& touchedChips, bool moved);
-    // The net rows of `touchedNets` (every row when the net table changed) and the all-nets row.
+                               const std::unordered_set<int32_t>& touchedChips, bool findAgain,
+                               const PositionMoves& moves);
+    // The net rows of `touchedNets` (every row with `everyRow`) and the all-nets row.
     void BringNetRowsUpToDate(const PinCounts& counts,
-                              const std::unordered_set<std::u16string>& touchedNets,
-                              bool netTableChanged);
+                              const std::unordered_set<std::u16string_view>& touchedNets,
+                              bool everyRow);
     void UpdateEditMenu();
     // A fresh history after New, Open and Import.
     void StartHistory();
@@ -419,26 +435,9 @@ class FormMain : public Form {
     }
 
     // ----- pin counts -----
-    // The pin counts of the document as it is now. A command asks for them in several places (its
-    // own refresh, the lists brought up to date, the free-pin count); they are counted once and
-    // kept until the document changes again, which the open command's journal tells. Outside a
-    // command they are kept only inside a CountsScope, during which the document does not change.
-    const std::shared_ptr<const PinCounts>& CurrentCounts();
-    class CountsScope {
-      public:
-        explicit CountsScope(FormMain& form);
-        ~CountsScope();
-        CountsScope(const CountsScope&) = delete;
-        CountsScope& operator=(const CountsScope&) = delete;
-
-      private:
-        FormMain& form_;
-        bool outermost_;
-    };
-    std::shared_ptr<const PinCounts> counts_;
-    const ChangeJournal* countsJournal_ = nullptr;
-    size_t countsChanges_ = 0;
-    bool countsFrozen_ = false;
+    // The pin counts of the document as it is now, kept up to date as it changes.
+    std::shared_ptr<const PinCounts> CurrentCounts() { return keptCounts_.Current(); }
+    KeptPinCounts keptCounts_{document_};
 };
 
 }  // namespace kavrel

@@ -6,6 +6,7 @@
 
 #include "model/net_pin_count.h"
 #include "ui/main/form_main.h"
+#include "ui/main/row_lookup.h"
 #include "ui/main/row_texts.h"
 
 namespace kavrel {
@@ -13,6 +14,14 @@ namespace kavrel {
 namespace {
 
 constexpr std::u16string_view kGroundNetName = u"GND";
+
+// Whether `row` is the net-pin row NetPinRow builds for `pin` of `chip` (but for its key).
+bool RowShowsPinAsBuilt(const ListRow& row, const Chip& chip, const ChipPin& pin) {
+    const std::u16string_view text = row.text;
+    return row.itemData == 0 && text.size() == chip.Name.size() + 1 + pin.Name.size() &&
+           text.starts_with(chip.Name) && text[chip.Name.size()] == u'-' &&
+           text.ends_with(pin.Name);
+}
 
 }  // namespace
 
@@ -42,28 +51,58 @@ void FormMain::lstNet_Click() {
     } else if (row <= document_.NetCount()) {
         netName = document_.NetAt(row).Name;
     }
-    std::vector<ListRow> pinRows;
-    if (row == 0) {
-        // The summary row lists nearly every pin: reserved, so that the rows are not copied as
-        // the list grows.
-        size_t pinCount = 0;
-        for (const Chip& chip : document_.Chips) {
-            pinCount += chip.Pins.size();
+    const auto listed = [row, &netName](const std::u16string& pinNet) {
+        return row == 0 ? !pinNet.empty() : (!netName.empty() && pinNet == netName);
+    };
+    if (NetPinRowsAsBuilt(listed)) {
+        // The rows a refill would build are there already (a command that released pins or
+        // removed a chip has taken their rows out): of the refill only the cleared selection shows.
+        lstNetPin.ClearSelection();
+    } else {
+        std::vector<ListRow> pinRows;
+        if (row == 0) {
+            // The summary row lists nearly every pin: reserved, so that the rows are not copied
+            // as the list grows.
+            size_t pinCount = 0;
+            for (const Chip& chip : document_.Chips) {
+                pinCount += chip.Pins.size();
+            }
+            pinRows.reserve(pinCount);
         }
-        pinRows.reserve(pinCount);
+        for (int32_t chip = 1; chip <= document_.ChipCount(); ++chip) {
+            const Chip& record = document_.ChipAt(chip);
+            for (int32_t pin = 1; pin <= record.PinCount(); ++pin) {
+                if (listed(record.Pins[static_cast<size_t>(pin - 1)].NetName)) {
+                    pinRows.push_back(NetPinRow(document_, chip, pin));
+                }
+            }
+        }
+        lstNetPin.ReplaceRows(std::move(pinRows));
     }
+    rebuilt_.netPins = RebuildMark();
+    txtNetName.SetText(netName);
+}
+
+template <typename Listed>
+bool FormMain::NetPinRowsAsBuilt(const Listed& listed) const {
+    // Compared in place, stopping at the first difference: a click on another net stops at once.
+    const std::vector<ListRow>& rows = lstNetPin.Rows();
+    size_t next = 0;
     for (int32_t chip = 1; chip <= document_.ChipCount(); ++chip) {
         const Chip& record = document_.ChipAt(chip);
         for (int32_t pin = 1; pin <= record.PinCount(); ++pin) {
-            const std::u16string& pinNet = record.Pins[static_cast<size_t>(pin - 1)].NetName;
-            if (row == 0 ? !pinNet.empty() : (!netName.empty() && pinNet == netName)) {
-                pinRows.push_back(NetPinRow(document_, chip, pin));
+            const ChipPin& shown = record.Pins[static_cast<size_t>(pin - 1)];
+            if (!listed(shown.NetName)) {
+                continue;
             }
+            if (next == rows.size() || !RowShowsPinAsBuilt(rows[next], record, shown) ||
+                rows[next].key != PinKey({chip, pin})) {
+                return false;
+            }
+            ++next;
         }
     }
-    lstNetPin.ReplaceRows(std::move(pinRows));
-    rebuilt_.netPins = RebuildMark();
-    txtNetName.SetText(netName);
+    return next == rows.size();
 }
 
 void FormMain::cmdNetJumpToGND_Click() {

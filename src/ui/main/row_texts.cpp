@@ -82,11 +82,14 @@ ListRow ChipRow(const Document& document, int32_t chipPosition, const PinCounts&
 }
 
 bool ChipRowShowsName(std::u16string_view rowText, std::u16string_view chipName) {
-    const std::u16string namePart = PaddedRight(chipName, kChipNameWidth);
-    if (rowText.substr(0, namePart.size()) != namePart) {
+    // The name padded to its column, compared in place: every chip row is checked this way.
+    const size_t namePart = std::max(chipName.size(), static_cast<size_t>(kChipNameWidth));
+    if (rowText.size() < namePart || rowText.substr(0, chipName.size()) != chipName ||
+        rowText.substr(chipName.size(), namePart - chipName.size()).find_first_not_of(u' ') !=
+            std::u16string_view::npos) {
         return false;
     }
-    const std::u16string_view counts = rowText.substr(namePart.size());
+    const std::u16string_view counts = rowText.substr(namePart);
     const size_t slash = counts.find(u'/');
     return slash != std::u16string_view::npos && IsCountField(counts.substr(0, slash)) &&
            IsCountField(counts.substr(slash + 1));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "list_panel_fixture.h"
+#include "model/document_edits.h"
 
 namespace kavrel::test {
 namespace {
@@ -35,7 +36,7 @@ TEST_F(ChipListTest, RefreshShowsEveryChipWithItsPositionAndKeepsTheCurrentChip)
     EXPECT_EQ(form.lstChip.ItemData(3), 3);
 
     form.lstChip.UserClickRow(2);
-    document.ChipAt(2).Pins[0].NetName.clear();
+    SetPinNet(document, {2, 1}, u"");  // through the edit primitives, which the counts follow
     form.RefreshChipList();
     EXPECT_EQ(form.lstChip.RowText(2), u"C1             1/   2");
     EXPECT_EQ(form.lstChip.Current(), 2);

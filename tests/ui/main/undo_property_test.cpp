@@ -119,6 +119,26 @@ class RandomSession {
         for (int32_t row = 1; row < form.lstNet.RowCount() && row <= document.NetCount(); ++row) {
             EXPECT_EQ(form.lstNet.RowText(row), NetRow(document, row, counts).text) << where;
         }
+        for (int32_t row = 1; row < form.lstChip.RowCount(); ++row) {
+            const int32_t chip = form.lstChip.ItemData(row);
+            ASSERT_GE(chip, 1) << where;
+            ASSERT_LE(chip, document.ChipCount()) << where;
+            EXPECT_EQ(Utf16ToUtf8(form.lstChip.RowText(row)),
+                      Utf16ToUtf8(ChipRow(document, chip, counts).text))
+                << where;
+        }
+        for (int32_t row = 0; row < form.lstNetPin.RowCount(); ++row) {
+            // A pin rename leaves the reference cut in the net-pin row.
+            const PinAddress pin = RowPin(form.lstNetPin, row);
+            ASSERT_GE(pin.chip, 1) << where;
+            ASSERT_LE(pin.chip, document.ChipCount()) << where;
+            ASSERT_GE(pin.pin, 1) << where;
+            ASSERT_LE(pin.pin, document.ChipAt(pin.chip).PinCount()) << where;
+            const std::u16string reference = NetPinRow(document, pin.chip, pin.pin).text;
+            const std::u16string& text = form.lstNetPin.RowText(row);
+            EXPECT_TRUE(text == reference || text == RenamedNetPinRowText(reference))
+                << where << ": " << Utf16ToUtf8(text) << " for " << Utf16ToUtf8(reference);
+        }
         for (int32_t row = 0; row < form.lstChipPin.RowCount(); ++row) {
             const PinAddress pin = RowPin(form.lstChipPin, row);
             ASSERT_GE(pin.chip, 1) << where;
