@@ -22,7 +22,7 @@ std::optional<FileError> ImportedChips::Find(std::u16string_view name, bool comp
         }
         found = index_.emplace(std::u16string(name), chips_.size()).first;
         chips_.push_back(
-            WorkingChip{std::u16string(name), completeNumbers, {}, {}, std::nullopt, 0});
+            WorkingChip{std::u16string(name), completeNumbers, {}, {}, std::nullopt, 0, {}});
     }
     chip = &chips_[found->second];
     return std::nullopt;
@@ -72,11 +72,20 @@ std::optional<FileError> ImportedChips::AddPin(std::u16string_view chipName,
 }
 
 FileResult<std::vector<Chip>> ImportedChips::Finish() {
+    // The chip table is ordered by the names' code units.
+    std::vector<size_t> order(chips_.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    std::sort(order.begin(), order.end(),
+              [this](size_t a, size_t b) { return chips_[a].name < chips_[b].name; });
     // Every limit is checked before the pins are added, so nothing large is built first.
     int64_t total = 0;
-    for (const auto& [name, index] : index_) {
+    for (const size_t index : order) {
         WorkingChip& chip = chips_[index];
-        const int64_t count = static_cast<int64_t>(chip.pins.size()) + MissingCount(chip);
+        chip.missing = MissingNumbers(chip);
+        const int64_t count = static_cast<int64_t>(chip.pins.size()) +
+                              std::count(chip.missing.begin(), chip.missing.end(), true);
         if (count > kMaxPinsPerChip) {
             return LineError(FileErrorKind::LimitExceeded, chip.highestLine,
                              u"部品「" + QuotedInMessage(chip.name) +
@@ -92,8 +101,8 @@ FileResult<std::vector<Chip>> ImportedChips::Finish() {
         }
     }
     std::vector<Chip> chips;
-    chips.reserve(index_.size());
-    for (const auto& [name, index] : index_) {
+    chips.reserve(order.size());
+    for (const size_t index : order) {
         WorkingChip& chip = chips_[index];
         AddMissingPins(chip);
         SelectionSortPins(chip.pins, chip.keys);
@@ -116,15 +125,9 @@ std::vector<bool> ImportedChips::MissingNumbers(const WorkingChip& chip) {
     return missing;
 }
 
-int64_t ImportedChips::MissingCount(const WorkingChip& chip) {
-    const std::vector<bool> missing = MissingNumbers(chip);
-    return std::count(missing.begin(), missing.end(), true);
-}
-
 void ImportedChips::AddMissingPins(WorkingChip& chip) {
-    const std::vector<bool> missing = MissingNumbers(chip);
-    for (size_t m = 1; m < missing.size(); ++m) {
-        if (missing[m]) {
+    for (size_t m = 1; m < chip.missing.size(); ++m) {
+        if (chip.missing[m]) {
             chip.pins.push_back(ChipPin{DecimalText(static_cast<int64_t>(m)), {}});
             chip.keys.push_back(PinSortKey{true, static_cast<int32_t>(m)});
         }

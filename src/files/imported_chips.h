@@ -1,10 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "files/file_error.h"
@@ -42,17 +43,25 @@ class ImportedChips {
         std::vector<PinSortKey> keys;
         std::optional<int32_t> highest;  // highest numeric pin value
         int32_t highestLine = 0;         // where that pin was read, for messages
+        std::vector<bool> missing;       // MissingNumbers, worked out once at the end
     };
 
     std::optional<FileError> Find(std::u16string_view name, bool completeNumbers, int32_t line,
                                   WorkingChip*& chip);
     static std::vector<bool> MissingNumbers(const WorkingChip& chip);
-    static int64_t MissingCount(const WorkingChip& chip);
     static void AddMissingPins(WorkingChip& chip);
 
+    // Transparent, so that a name in the text is looked up without a copy.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::u16string_view name) const {
+            return std::hash<std::u16string_view>{}(name);
+        }
+    };
+
     std::vector<WorkingChip> chips_;
-    // Ordered by code units, as the chip table is; transparent so a view can be looked up.
-    std::map<std::u16string, size_t, std::less<>> index_;
+    // Unordered: the chips are put in name order once, at the end.
+    std::unordered_map<std::u16string, size_t, NameHash, std::equal_to<>> index_;
     int64_t pinTotal_ = 0;
 };
 

@@ -14,6 +14,9 @@ namespace kavrel {
 // What keeps `name`, a name of `kind`, out of the file `use`, as the end of a sentence that starts
 // with 「name」: the first character the name rules forbid there (a CR or LF is named a line
 // break), or a character code page 932 cannot hold. Empty when the name survives the file.
+// `encoder`: the converter of the walk that checks name after name.
+std::u16string NameProblem(std::u16string_view name, NameKind kind, NameUse use,
+                           Cp932Encoder& encoder);
 std::u16string NameProblem(std::u16string_view name, NameKind kind, NameUse use);
 
 // The end of such a sentence for a character of `text` that code page 932 cannot hold.
@@ -23,8 +26,9 @@ std::u16string UnencodableProblem(std::u16string_view text, const Cp932Unencodab
 // hold it) does not survive; `label` is called only then, so checking stays cheap.
 template <typename Label>
 std::optional<FileError> CheckName(const Label& label, std::u16string_view checked,
-                                   const std::u16string& shown, NameKind kind, NameUse use) {
-    std::u16string problem = NameProblem(checked, kind, use);
+                                   const std::u16string& shown, NameKind kind, NameUse use,
+                                   Cp932Encoder& encoder) {
+    std::u16string problem = NameProblem(checked, kind, use, encoder);
     if (problem.empty()) {
         return std::nullopt;
     }
@@ -46,6 +50,7 @@ class ReadBackNames {
 
   private:
     std::unordered_map<std::u16string, const std::u16string*> names_;
+    Cp932ReadBackConverter converter_;
 };
 
 // The NameNotStorable error "<label>「first」と「second」は、…同じ名前になるため保存できません。",

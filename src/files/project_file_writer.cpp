@@ -1,5 +1,6 @@
 #include "files/project_file_writer.h"
 
+#include <unordered_set>
 #include <variant>
 
 #include "files/atomic_file.h"
@@ -42,6 +43,7 @@ std::u16string ProjectFileText(const Document& document) {
 }
 
 std::optional<FileError> FindUnstorableName(const Document& document) {
+    Cp932Encoder encoder;
     // Net names as the file gives them back, so that two nets that differ only in their blanks
     // ("VCC" and " VCC") or in a look-alike ("〜A" and "～A") are not merged into one name, which
     // would come back as two nets of the same name.
@@ -54,7 +56,7 @@ std::optional<FileError> FindUnstorableName(const Document& document) {
                 net.Name);
         }
         if (auto error = CheckName([] { return u"ネット名"; }, written, net.Name, NameKind::Net,
-                                   NameUse::ProjectFile)) {
+                                   NameUse::ProjectFile, encoder)) {
             return error;
         }
         if (const std::u16string* twin = netNames.Add(written, net.Name)) {
@@ -62,12 +64,14 @@ std::optional<FileError> FindUnstorableName(const Document& document) {
         }
     }
     ReadBackNames chipNames;
+    std::unordered_set<std::u16string_view> checkedPinNets;
+    checkedPinNets.reserve(document.Nets.size() + 1);
     for (const Chip& chip : document.Chips) {
         if (chip.Name.empty()) {
             return NameRefusal(u"名前のない部品は保存できません。", chip.Name);
         }
         if (auto error = CheckName([] { return u"部品名"; }, chip.Name, chip.Name, NameKind::Chip,
-                                   NameUse::ProjectFile)) {
+                                   NameUse::ProjectFile, encoder)) {
             return error;
         }
         if (const std::u16string* twin = chipNames.Add(chip.Name, chip.Name)) {
@@ -77,16 +81,20 @@ std::optional<FileError> FindUnstorableName(const Document& document) {
             const auto pinLabel = [&] {
                 return u"部品「" + QuotedInMessage(chip.Name) + u"」のピン名";
             };
-            if (auto error =
-                    CheckName(pinLabel, pin.Name, pin.Name, NameKind::Pin, NameUse::ProjectFile)) {
+            if (auto error = CheckName(pinLabel, pin.Name, pin.Name, NameKind::Pin,
+                                       NameUse::ProjectFile, encoder)) {
                 return error;
+            }
+            // A net name is checked at its first pin; the thousand pins of GND need no more.
+            if (!checkedPinNets.insert(pin.NetName).second) {
+                continue;
             }
             const auto netLabel = [&] {
                 return u"部品「" + QuotedInMessage(chip.Name) + u"」のピン「" +
                        QuotedInMessage(pin.Name) + u"」のネット名";
             };
             if (auto error = CheckName(netLabel, TrimBlanks(pin.NetName), pin.NetName,
-                                       NameKind::Net, NameUse::ProjectFile)) {
+                                       NameKind::Net, NameUse::ProjectFile, encoder)) {
                 return error;
             }
         }

@@ -65,6 +65,7 @@ FileResult<std::optional<PreparedFile>> PrepareNcpFile(const Document& document,
 }  // namespace
 
 std::optional<FileError> FindUnexportableName(const Document& document) {
+    Cp932Encoder encoder;
     std::unordered_set<std::u16string_view> namedByPins;
     for (const Chip& chip : document.Chips) {
         for (const ChipPin& pin : chip.Pins) {
@@ -90,7 +91,7 @@ std::optional<FileError> FindUnexportableName(const Document& document) {
                 net.Name};
         }
         if (auto error = CheckName([] { return u"ネット名"; }, net.Name, net.Name, NameKind::Net,
-                                   NameUse::NetlistFile)) {
+                                   NameUse::NetlistFile, encoder)) {
             return error;
         }
         if (const std::u16string* twin = netNames.Add(TrimBlanks(net.Name), net.Name)) {
@@ -108,7 +109,7 @@ std::optional<FileError> FindUnexportableName(const Document& document) {
             if (!chipChecked) {
                 // A "-" would move the split of the pin reference, "[" or "]" the record's.
                 if (auto error = CheckName([] { return u"部品名"; }, chip.Name, chip.Name,
-                                           NameKind::Chip, NameUse::NetlistFile)) {
+                                           NameKind::Chip, NameUse::NetlistFile, encoder)) {
                     return error;
                 }
                 if (auto error = CheckNoEndBlanks(u"部品名", chip.Name)) {
@@ -123,8 +124,8 @@ std::optional<FileError> FindUnexportableName(const Document& document) {
             const auto pinLabel = [&] {
                 return u"部品「" + QuotedInMessage(chip.Name) + u"」のピン名";
             };
-            if (auto error =
-                    CheckName(pinLabel, pin.Name, pin.Name, NameKind::Pin, NameUse::NetlistFile)) {
+            if (auto error = CheckName(pinLabel, pin.Name, pin.Name, NameKind::Pin,
+                                       NameUse::NetlistFile, encoder)) {
                 return error;
             }
             if (auto error = CheckNoEndBlanks(pinLabel(), pin.Name)) {
