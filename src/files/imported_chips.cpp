@@ -13,18 +13,19 @@ namespace kavrel {
 
 std::optional<FileError> ImportedChips::Find(std::u16string_view name, bool completeNumbers,
                                              int32_t line, WorkingChip*& chip) {
-    auto found = index_.find(name);
-    if (found == index_.end()) {
+    int32_t found = index_.Find(name);
+    if (found < 0) {
         if (static_cast<int32_t>(chips_.size()) >= kMaxChipsInFile) {
             return LineError(FileErrorKind::LimitExceeded, line,
                              u"部品が" + DecimalText(kMaxChipsInFile) + u"個を超えています。",
                              QuotedInMessage(name));
         }
-        found = index_.emplace(std::u16string(name), chips_.size()).first;
+        found = static_cast<int32_t>(chips_.size());
         chips_.push_back(
             WorkingChip{std::u16string(name), completeNumbers, {}, {}, std::nullopt, 0, {}});
+        index_.Insert(chips_.back().name, found);
     }
-    chip = &chips_[found->second];
+    chip = &chips_[static_cast<size_t>(found)];
     return std::nullopt;
 }
 
@@ -36,7 +37,7 @@ std::optional<FileError> ImportedChips::AddChip(std::u16string_view name, bool c
 
 std::optional<FileError> ImportedChips::AddPin(std::u16string_view chipName,
                                                std::u16string_view pinName,
-                                               const std::u16string& net, int32_t line) {
+                                               const std::u16string* net, int32_t line) {
     PinSortKey key;
     if (const std::optional<double> number = ReadNumber(pinName)) {
         const double rounded = std::nearbyint(*number);  // halves to the even neighbour
@@ -62,13 +63,20 @@ std::optional<FileError> ImportedChips::AddPin(std::u16string_view chipName,
                              DecimalText(kMaxPinsPerChip) + u"本を超えています。",
                          QuotedInMessage(chip->name));
     }
-    chip->pins.push_back(ChipPin{std::u16string(pinName), net});
-    chip->keys.push_back(key);
+    AddPinName(*chip, pinName, net != nullptr && !net->empty() ? net : nullptr, key);
     if (key.numeric && (!chip->highest || key.value > *chip->highest)) {
         chip->highest = key.value;
         chip->highestLine = line;
     }
     return std::nullopt;
+}
+
+void ImportedChips::AddPinName(WorkingChip& chip, std::u16string_view name,
+                               const std::u16string* net, PinSortKey key) {
+    chip.pins.push_back(WorkingPin{static_cast<uint32_t>(pinNames_.size()),
+                                   static_cast<uint32_t>(name.size()), net});
+    chip.keys.push_back(key);
+    pinNames_.append(name);
 }
 
 FileResult<std::vector<Chip>> ImportedChips::Finish() {
@@ -103,12 +111,31 @@ FileResult<std::vector<Chip>> ImportedChips::Finish() {
     std::vector<Chip> chips;
     chips.reserve(order.size());
     for (const size_t index : order) {
-        WorkingChip& chip = chips_[index];
-        AddMissingPins(chip);
-        SelectionSortPins(chip.pins, chip.keys);
-        chips.push_back(Chip{std::move(chip.name), std::move(chip.pins), false});
+        chips.push_back(MakeChip(chips_[index]));
     }
     return chips;
+}
+
+Chip ImportedChips::MakeChip(WorkingChip& chip) {
+    AddMissingPins(chip);
+    std::vector<std::u16string_view> names;
+    names.reserve(chip.pins.size());
+    for (const WorkingPin& pin : chip.pins) {
+        names.emplace_back(pinNames_.data() + pin.nameStart, pin.nameLength);
+    }
+    Chip made{std::move(chip.name), {}, false};
+    made.Pins.reserve(chip.pins.size());
+    for (const uint32_t index : SelectionSortOrder(names, chip.keys)) {
+        ChipPin& pin = made.Pins.emplace_back();
+        pin.Name.assign(names[index]);
+        if (const std::u16string* net = chip.pins[index].net) {
+            pin.NetName.assign(*net);
+        }
+    }
+    // The working pins are done with: the table's memory goes back as it is built.
+    chip.pins = {};
+    chip.keys = {};
+    return made;
 }
 
 // Which of the numbers 1..highest-1 no numeric pin of the chip has (none for a chip that does not
@@ -128,8 +155,8 @@ std::vector<bool> ImportedChips::MissingNumbers(const WorkingChip& chip) {
 void ImportedChips::AddMissingPins(WorkingChip& chip) {
     for (size_t m = 1; m < chip.missing.size(); ++m) {
         if (chip.missing[m]) {
-            chip.pins.push_back(ChipPin{DecimalText(static_cast<int64_t>(m)), {}});
-            chip.keys.push_back(PinSortKey{true, static_cast<int32_t>(m)});
+            AddPinName(chip, DecimalText(static_cast<int64_t>(m)), nullptr,
+                       PinSortKey{true, static_cast<int32_t>(m)});
         }
     }
 }

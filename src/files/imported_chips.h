@@ -1,14 +1,14 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "files/file_error.h"
+#include "files/name_index.h"
 #include "files/pin_order.h"
 #include "model/document.h"
 
@@ -25,21 +25,28 @@ class ImportedChips {
     // numbers are added. A chip first met through AddPin completes its numbers.
     std::optional<FileError> AddChip(std::u16string_view name, bool completeNumbers, int32_t line);
 
-    // One more pin `pinName` on the net `net` (empty: unconnected) of the chip `chipName`, which
+    // One more pin `pinName` on the net `net` (null: unconnected) of the chip `chipName`, which
     // is added when it is new. A pin met twice is two pins. Refused: a numeric pin name outside
     // -32768..32767, more than 10000 chips, more than 32767 pins on a chip, more than 2000000
-    // pins in all.
+    // pins in all. The net name is kept by address until Finish: the pins copy it only then.
     std::optional<FileError> AddPin(std::u16string_view chipName, std::u16string_view pinName,
-                                    const std::u16string& net, int32_t line);
+                                    const std::u16string* net, int32_t line);
 
-    // The chips, completed and sorted; refused when the added numbers would break a limit.
+    // The chips, completed and sorted; refused when the added numbers would break a limit. Once.
     FileResult<std::vector<Chip>> Finish();
 
   private:
+    // A pin until the end: its name in pinNames_ and its net (null: unconnected). The document's
+    // pins are made once, in their final place.
+    struct WorkingPin {
+        uint32_t nameStart = 0;
+        uint32_t nameLength = 0;
+        const std::u16string* net = nullptr;
+    };
     struct WorkingChip {
         std::u16string name;
         bool completeNumbers = true;
-        std::vector<ChipPin> pins;
+        std::vector<WorkingPin> pins;
         std::vector<PinSortKey> keys;
         std::optional<int32_t> highest;  // highest numeric pin value
         int32_t highestLine = 0;         // where that pin was read, for messages
@@ -49,19 +56,16 @@ class ImportedChips {
     std::optional<FileError> Find(std::u16string_view name, bool completeNumbers, int32_t line,
                                   WorkingChip*& chip);
     static std::vector<bool> MissingNumbers(const WorkingChip& chip);
-    static void AddMissingPins(WorkingChip& chip);
+    void AddPinName(WorkingChip& chip, std::u16string_view name, const std::u16string* net,
+                    PinSortKey key);
+    void AddMissingPins(WorkingChip& chip);
+    Chip MakeChip(WorkingChip& chip);
 
-    // Transparent, so that a name in the text is looked up without a copy.
-    struct NameHash {
-        using is_transparent = void;
-        size_t operator()(std::u16string_view name) const {
-            return std::hash<std::u16string_view>{}(name);
-        }
-    };
-
-    std::vector<WorkingChip> chips_;
+    // A deque, so that the names the index looks at stay in place.
+    std::deque<WorkingChip> chips_;
     // Unordered: the chips are put in name order once, at the end.
-    std::unordered_map<std::u16string, size_t, NameHash, std::equal_to<>> index_;
+    NameIndex index_;
+    std::u16string pinNames_;  // the names of all pins, one after another
     int64_t pinTotal_ = 0;
 };
 

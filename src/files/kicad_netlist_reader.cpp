@@ -216,8 +216,8 @@ class KicadReader {
             const std::vector<std::u16string> pinNames =
                 StorableNames(distinct, NameKind::Pin, chipNames[c], result.nameChanges);
             for (const RawPin& pin : chip.pins) {
-                const std::u16string& net =
-                    pin.net < 0 ? std::u16string() : netNames[static_cast<size_t>(pin.net)];
+                const std::u16string* net =
+                    pin.net < 0 ? nullptr : &netNames[static_cast<size_t>(pin.net)];
                 if (auto error = chips.AddPin(chipNames[c], pinNames[pinIndex.at(pin.name)], net,
                                               pin.line)) {
                     return *error;

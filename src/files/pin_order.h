@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/document.h"
@@ -21,5 +22,10 @@ struct PinSortKey {
 // equal (same number, or same name), so the result is the selection sort's, not a stable sort's.
 // Runs in O(n log n). `keys[i]` belongs to `pins[i]`.
 void SelectionSortPins(std::vector<ChipPin>& pins, const std::vector<PinSortKey>& keys);
+
+// The same order as positions: the pin with name `names[i]` and key `keys[i]` goes to the place
+// of i in the result.
+std::vector<uint32_t> SelectionSortOrder(const std::vector<std::u16string_view>& names,
+                                         const std::vector<PinSortKey>& keys);
 
 }  // namespace kavrel

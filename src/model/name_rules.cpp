@@ -1,5 +1,7 @@
 #include "model/name_rules.h"
 
+#include <cstdint>
+
 namespace kavrel {
 
 namespace {
@@ -55,11 +57,24 @@ std::u16string_view ForbiddenCharacters(NameKind kind, NameUse use) {
 
 std::optional<char16_t> FirstForbiddenCharacter(std::u16string_view name, NameKind kind,
                                                 NameUse use) {
-    const size_t found = name.find_first_of(ForbiddenCharacters(kind, use));
-    if (found == std::u16string_view::npos) {
-        return std::nullopt;
+    // Every forbidden character is ASCII: a bit each, one test per code unit of the name (the
+    // files check every name of a board this way).
+    const std::u16string_view characters = ForbiddenCharacters(kind, use);
+    uint64_t forbidden[2] = {0, 0};
+    for (const char16_t c : characters) {
+        if (c >= 0x80) {  // not so today; the plain search keeps it right if one is added
+            const size_t found = name.find_first_of(characters);
+            return found == std::u16string_view::npos ? std::nullopt
+                                                      : std::optional<char16_t>(name[found]);
+        }
+        forbidden[c >> 6] |= uint64_t{1} << (c & 63);
     }
-    return name[found];
+    for (const char16_t c : name) {
+        if (c < 0x80 && (forbidden[c >> 6] >> (c & 63) & 1) != 0) {
+            return c;
+        }
+    }
+    return std::nullopt;
 }
 
 bool IsStorableChipName(std::u16string_view name) {
