@@ -21,8 +21,7 @@ std::optional<FileError> ImportedChips::Find(std::u16string_view name, bool comp
                              QuotedInMessage(name));
         }
         found = static_cast<int32_t>(chips_.size());
-        chips_.push_back(
-            WorkingChip{std::u16string(name), completeNumbers, {}, {}, std::nullopt, 0, {}});
+        chips_.push_back(WorkingChip{std::u16string(name), completeNumbers, {}, std::nullopt, 0});
         index_.Insert(chips_.back().name, found);
     }
     chip = &chips_[static_cast<size_t>(found)];
@@ -36,8 +35,8 @@ std::optional<FileError> ImportedChips::AddChip(std::u16string_view name, bool c
 }
 
 std::optional<FileError> ImportedChips::AddPin(std::u16string_view chipName,
-                                               std::u16string_view pinName,
-                                               const std::u16string* net, int32_t line) {
+                                               std::u16string_view pinName, int32_t net,
+                                               int32_t line) {
     PinSortKey key;
     if (const std::optional<double> number = ReadNumber(pinName)) {
         const double rounded = std::nearbyint(*number);  // halves to the even neighbour
@@ -63,7 +62,13 @@ std::optional<FileError> ImportedChips::AddPin(std::u16string_view chipName,
                              DecimalText(kMaxPinsPerChip) + u"本を超えています。",
                          QuotedInMessage(chip->name));
     }
-    AddPinName(*chip, pinName, net != nullptr && !net->empty() ? net : nullptr, key);
+    if (chip->pins.empty()) {
+        chip->pins.reserve(8);  // fewer steps of growth for the usual small chip
+    }
+    chip->pins.push_back(WorkingPin{static_cast<uint32_t>(pinNames_.size()),
+                                    static_cast<uint32_t>(pinName.size()), net,
+                                    static_cast<int16_t>(key.value), key.numeric});
+    pinNames_.append(pinName);
     if (key.numeric && (!chip->highest || key.value > *chip->highest)) {
         chip->highest = key.value;
         chip->highestLine = line;
@@ -71,15 +76,8 @@ std::optional<FileError> ImportedChips::AddPin(std::u16string_view chipName,
     return std::nullopt;
 }
 
-void ImportedChips::AddPinName(WorkingChip& chip, std::u16string_view name,
-                               const std::u16string* net, PinSortKey key) {
-    chip.pins.push_back(WorkingPin{static_cast<uint32_t>(pinNames_.size()),
-                                   static_cast<uint32_t>(name.size()), net});
-    chip.keys.push_back(key);
-    pinNames_.append(name);
-}
-
-FileResult<std::vector<Chip>> ImportedChips::Finish() {
+FileResult<std::vector<Chip>> ImportedChips::Finish(
+    const std::function<const std::u16string&(int32_t)>& netName) {
     // The chip table is ordered by the names' code units.
     std::vector<size_t> order(chips_.size());
     for (size_t i = 0; i < order.size(); ++i) {
@@ -91,9 +89,7 @@ FileResult<std::vector<Chip>> ImportedChips::Finish() {
     int64_t total = 0;
     for (const size_t index : order) {
         WorkingChip& chip = chips_[index];
-        chip.missing = MissingNumbers(chip);
-        const int64_t count = static_cast<int64_t>(chip.pins.size()) +
-                              std::count(chip.missing.begin(), chip.missing.end(), true);
+        const int64_t count = static_cast<int64_t>(chip.pins.size()) + MarkMissingNumbers(chip);
         if (count > kMaxPinsPerChip) {
             return LineError(FileErrorKind::LimitExceeded, chip.highestLine,
                              u"部品「" + QuotedInMessage(chip.name) +
@@ -111,54 +107,66 @@ FileResult<std::vector<Chip>> ImportedChips::Finish() {
     std::vector<Chip> chips;
     chips.reserve(order.size());
     for (const size_t index : order) {
-        chips.push_back(MakeChip(chips_[index]));
+        chips.push_back(MakeChip(chips_[index], netName));
     }
     return chips;
 }
 
-Chip ImportedChips::MakeChip(WorkingChip& chip) {
-    AddMissingPins(chip);
-    std::vector<std::u16string_view> names;
-    names.reserve(chip.pins.size());
+Chip ImportedChips::MakeChip(WorkingChip& chip,
+                             const std::function<const std::u16string&(int32_t)>& netName) {
+    // The missing numbers come after the chip's own pins, in increasing order, as if they were
+    // read last: ties in the sort are decided by position.
+    MarkMissingNumbers(chip);
+    missingStarts_.clear();
+    missingNames_.clear();
+    keys_.clear();
     for (const WorkingPin& pin : chip.pins) {
-        names.emplace_back(pinNames_.data() + pin.nameStart, pin.nameLength);
+        keys_.push_back(pin.Key());
     }
-    Chip made{std::move(chip.name), {}, false};
-    made.Pins.reserve(chip.pins.size());
-    for (const uint32_t index : SelectionSortOrder(names, chip.keys)) {
-        ChipPin& pin = made.Pins.emplace_back();
-        pin.Name.assign(names[index]);
-        if (const std::u16string* net = chip.pins[index].net) {
-            pin.NetName.assign(*net);
+    for (size_t m = 1; m < missing_.size(); ++m) {
+        if (missing_[m]) {
+            missingStarts_.push_back(missingNames_.size());
+            missingNames_.append(DecimalText(static_cast<int64_t>(m)));
+            keys_.push_back(PinSortKey{true, static_cast<int32_t>(m)});
         }
     }
-    // The working pins are done with: the table's memory goes back as it is built.
+    missingStarts_.push_back(missingNames_.size());
+    names_.clear();
+    for (const WorkingPin& pin : chip.pins) {
+        names_.emplace_back(pinNames_.data() + pin.nameStart, pin.nameLength);
+    }
+    for (size_t k = 0; k + 1 < missingStarts_.size(); ++k) {
+        names_.emplace_back(missingNames_.data() + missingStarts_[k],
+                            missingStarts_[k + 1] - missingStarts_[k]);
+    }
+    SelectionSortOrder(names_, keys_, order_);
+    Chip made{std::move(chip.name), {}, false};
+    made.Pins.reserve(order_.size());
+    for (const uint32_t index : order_) {
+        ChipPin& pin = made.Pins.emplace_back();
+        pin.Name.assign(names_[index]);
+        if (index < chip.pins.size() && chip.pins[index].net >= 0) {
+            pin.NetName.assign(netName(chip.pins[index].net));
+        }
+    }
+    // The working pins are done with: their memory goes back as the table is built.
     chip.pins = {};
-    chip.keys = {};
     return made;
 }
 
-// Which of the numbers 1..highest-1 no numeric pin of the chip has (none for a chip that does not
-// complete its numbers).
-std::vector<bool> ImportedChips::MissingNumbers(const WorkingChip& chip) {
+int64_t ImportedChips::MarkMissingNumbers(const WorkingChip& chip) {
     const int32_t highest = chip.completeNumbers ? chip.highest.value_or(0) : 0;
-    std::vector<bool> missing(static_cast<size_t>(std::max(highest, 1)), true);
-    missing[0] = false;
-    for (const PinSortKey& key : chip.keys) {
-        if (key.numeric && key.value >= 1 && key.value < highest) {
-            missing[static_cast<size_t>(key.value)] = false;
+    missing_.assign(static_cast<size_t>(std::max(highest, 1)), true);
+    missing_[0] = false;
+    int64_t count = highest > 1 ? highest - 1 : 0;
+    for (const WorkingPin& pin : chip.pins) {
+        if (pin.numeric && pin.value >= 1 && pin.value < highest &&
+            missing_[static_cast<size_t>(pin.value)]) {
+            missing_[static_cast<size_t>(pin.value)] = false;
+            --count;
         }
     }
-    return missing;
-}
-
-void ImportedChips::AddMissingPins(WorkingChip& chip) {
-    for (size_t m = 1; m < chip.missing.size(); ++m) {
-        if (chip.missing[m]) {
-            AddPinName(chip, DecimalText(static_cast<int64_t>(m)), nullptr,
-                       PinSortKey{true, static_cast<int32_t>(m)});
-        }
-    }
+    return count;
 }
 
 }  // namespace kavrel

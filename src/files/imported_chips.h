@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,41 +26,45 @@ class ImportedChips {
     // numbers are added. A chip first met through AddPin completes its numbers.
     std::optional<FileError> AddChip(std::u16string_view name, bool completeNumbers, int32_t line);
 
-    // One more pin `pinName` on the net `net` (null: unconnected) of the chip `chipName`, which
-    // is added when it is new. A pin met twice is two pins. Refused: a numeric pin name outside
-    // -32768..32767, more than 10000 chips, more than 32767 pins on a chip, more than 2000000
-    // pins in all. The net name is kept by address until Finish: the pins copy it only then.
+    // One more pin `pinName` on the net numbered `net` (-1: unconnected) of the chip `chipName`,
+    // which is added when it is new. A pin met twice is two pins. Refused: a numeric pin name
+    // outside -32768..32767, more than 10000 chips, more than 32767 pins on a chip, more than
+    // 2000000 pins in all.
     std::optional<FileError> AddPin(std::u16string_view chipName, std::u16string_view pinName,
-                                    const std::u16string* net, int32_t line);
+                                    int32_t net, int32_t line);
 
-    // The chips, completed and sorted; refused when the added numbers would break a limit. Once.
-    FileResult<std::vector<Chip>> Finish();
+    // The chips, completed and sorted, their pins on the nets `netName` names by number; refused
+    // when the added numbers would break a limit. Once.
+    FileResult<std::vector<Chip>> Finish(
+        const std::function<const std::u16string&(int32_t)>& netName);
 
   private:
-    // A pin until the end: its name in pinNames_ and its net (null: unconnected). The document's
-    // pins are made once, in their final place.
+    // A pin until the end, in 16 bytes: its name's place in pinNames_, its net (-1: unconnected)
+    // and how it sorts (numeric values fit 16 bits). The document's pins are made once, in their
+    // final place.
     struct WorkingPin {
         uint32_t nameStart = 0;
         uint32_t nameLength = 0;
-        const std::u16string* net = nullptr;
+        int32_t net = -1;
+        int16_t value = 0;
+        bool numeric = false;
+
+        PinSortKey Key() const { return PinSortKey{numeric, value}; }
     };
     struct WorkingChip {
         std::u16string name;
         bool completeNumbers = true;
         std::vector<WorkingPin> pins;
-        std::vector<PinSortKey> keys;
         std::optional<int32_t> highest;  // highest numeric pin value
         int32_t highestLine = 0;         // where that pin was read, for messages
-        std::vector<bool> missing;       // MissingNumbers, worked out once at the end
     };
 
     std::optional<FileError> Find(std::u16string_view name, bool completeNumbers, int32_t line,
                                   WorkingChip*& chip);
-    static std::vector<bool> MissingNumbers(const WorkingChip& chip);
-    void AddPinName(WorkingChip& chip, std::u16string_view name, const std::u16string* net,
-                    PinSortKey key);
-    void AddMissingPins(WorkingChip& chip);
-    Chip MakeChip(WorkingChip& chip);
+    // Marks in missing_ which of the numbers 1..highest-1 no numeric pin of the chip has (none
+    // for a chip that does not complete its numbers); returns how many.
+    int64_t MarkMissingNumbers(const WorkingChip& chip);
+    Chip MakeChip(WorkingChip& chip, const std::function<const std::u16string&(int32_t)>& netName);
 
     // A deque, so that the names the index looks at stay in place.
     std::deque<WorkingChip> chips_;
@@ -67,6 +72,13 @@ class ImportedChips {
     NameIndex index_;
     std::u16string pinNames_;  // the names of all pins, one after another
     int64_t pinTotal_ = 0;
+    // Scratch of the chip being made, kept for its capacity.
+    std::vector<bool> missing_;
+    std::u16string missingNames_;
+    std::vector<size_t> missingStarts_;
+    std::vector<std::u16string_view> names_;
+    std::vector<PinSortKey> keys_;
+    std::vector<uint32_t> order_;
 };
 
 }  // namespace kavrel

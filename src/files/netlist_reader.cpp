@@ -157,7 +157,7 @@ class NetlistBuilder {
             netNames_.emplace_back(netName);
             netIndex_.Insert(netNames_.back(), known);
         }
-        const std::u16string* net = &netNames_[static_cast<size_t>(known)];
+        const int32_t net = known;
         size_t start = open + 1;
         for (;;) {
             size_t comma = text.find(u',', start);
@@ -179,7 +179,10 @@ class NetlistBuilder {
     }
 
     FileResult<Document> Finish() {
-        FileResult<std::vector<Chip>> chips = chips_.Finish();
+        FileResult<std::vector<Chip>> chips =
+            chips_.Finish([this](int32_t net) -> const std::u16string& {
+                return netNames_[static_cast<size_t>(net)];
+            });
         if (!chips.ok()) {
             return chips.error();
         }
@@ -193,8 +196,7 @@ class NetlistBuilder {
     }
 
   private:
-    std::optional<FileError> AddPin(std::u16string_view reference, const std::u16string* net,
-                                    int32_t line) {
+    std::optional<FileError> AddPin(std::u16string_view reference, int32_t net, int32_t line) {
         if (reference.empty()) {
             return LineError(FileErrorKind::BadSyntax, line,
                              u"空の項目があります（「,」の重なりか、空の「[]」）。");
@@ -229,7 +231,7 @@ class NetlistBuilder {
         return chips_.AddPin(chipName, pinName, net, line);
     }
 
-    // In file order; a deque, so that the names the index and the pins look at stay in place.
+    // In file order; a deque, so that the names the index looks at stay in place.
     std::deque<std::u16string> netNames_;
     NameIndex netIndex_;
     ImportedChips chips_;

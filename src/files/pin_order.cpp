@@ -7,10 +7,11 @@ namespace kavrel {
 
 namespace {
 
-using Names = std::vector<std::u16string_view>;
+using Names = std::span<const std::u16string_view>;
+using Keys = std::span<const PinSortKey>;
 
 // Whether pin a sorts strictly before pin b.
-bool PinComesBefore(const Names& names, const std::vector<PinSortKey>& keys, size_t a, size_t b) {
+bool PinComesBefore(Names names, Keys keys, size_t a, size_t b) {
     const PinSortKey& ka = keys[a];
     const PinSortKey& kb = keys[b];
     if (ka.numeric && kb.numeric) {
@@ -26,8 +27,7 @@ bool PinComesBefore(const Names& names, const std::vector<PinSortKey>& keys, siz
 // of its range whose pin no other pin of the range comes strictly before (-1: none left).
 class FirstMinimumTree {
   public:
-    FirstMinimumTree(const Names& names, const std::vector<PinSortKey>& keys,
-                     const std::vector<uint32_t>& order)
+    FirstMinimumTree(Names names, Keys keys, const std::vector<uint32_t>& order)
         : names_(names), keys_(keys), order_(order) {
         while (leaves_ < order.size()) {
             leaves_ *= 2;
@@ -67,8 +67,8 @@ class FirstMinimumTree {
                                                                                              : left;
     }
 
-    const Names& names_;
-    const std::vector<PinSortKey>& keys_;
+    Names names_;
+    Keys keys_;
     const std::vector<uint32_t>& order_;
     size_t leaves_ = 1;
     std::vector<int64_t> nodes_;
@@ -76,14 +76,13 @@ class FirstMinimumTree {
 
 }  // namespace
 
-std::vector<uint32_t> SelectionSortOrder(const std::vector<std::u16string_view>& names,
-                                         const std::vector<PinSortKey>& keys) {
-    std::vector<uint32_t> order(names.size());
+void SelectionSortOrder(Names names, Keys keys, std::vector<uint32_t>& order) {
+    order.resize(names.size());
     for (size_t i = 0; i < order.size(); ++i) {
         order[i] = static_cast<uint32_t>(i);
     }
     if (order.size() < 2) {
-        return order;
+        return;
     }
     // When no two pins compare equal there is one sorted order, and any sort finds it; only ties
     // need the selection sort's exchanges. Pins numbered 1..n, the usual case, have none.
@@ -91,7 +90,7 @@ std::vector<uint32_t> SelectionSortOrder(const std::vector<std::u16string_view>&
     std::sort(order.begin(), order.end(), before);
     if (std::adjacent_find(order.begin(), order.end(),
                            [&](size_t a, size_t b) { return !before(a, b); }) == order.end()) {
-        return order;
+        return;
     }
     for (size_t i = 0; i < order.size(); ++i) {
         order[i] = static_cast<uint32_t>(i);
@@ -105,7 +104,6 @@ std::vector<uint32_t> SelectionSortOrder(const std::vector<std::u16string_view>&
             tree.Update(m, false);
         }
     }
-    return order;
 }
 
 void SelectionSortPins(std::vector<ChipPin>& pins, const std::vector<PinSortKey>& keys) {
@@ -114,7 +112,8 @@ void SelectionSortPins(std::vector<ChipPin>& pins, const std::vector<PinSortKey>
     for (const ChipPin& pin : pins) {
         names.push_back(pin.Name);
     }
-    const std::vector<uint32_t> order = SelectionSortOrder(names, keys);
+    std::vector<uint32_t> order;
+    SelectionSortOrder(names, keys, order);
     std::vector<ChipPin> sorted;
     sorted.reserve(pins.size());
     for (const uint32_t index : order) {

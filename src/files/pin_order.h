@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,9 +24,9 @@ struct PinSortKey {
 // Runs in O(n log n). `keys[i]` belongs to `pins[i]`.
 void SelectionSortPins(std::vector<ChipPin>& pins, const std::vector<PinSortKey>& keys);
 
-// The same order as positions: the pin with name `names[i]` and key `keys[i]` goes to the place
-// of i in the result.
-std::vector<uint32_t> SelectionSortOrder(const std::vector<std::u16string_view>& names,
-                                         const std::vector<PinSortKey>& keys);
+// The same order as positions: `order` becomes the positions i of the pins (name `names[i]`, key
+// `keys[i]`) in their sorted order.
+void SelectionSortOrder(std::span<const std::u16string_view> names,
+                        std::span<const PinSortKey> keys, std::vector<uint32_t>& order);
 
 }  // namespace kavrel

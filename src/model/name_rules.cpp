@@ -1,5 +1,6 @@
 #include "model/name_rules.h"
 
+#include <array>
 #include <cstdint>
 
 namespace kavrel {
@@ -11,6 +12,39 @@ constexpr size_t kMaxQuotedLength = 100;
 bool IsAllowed(std::u16string_view name, NameKind kind) {
     return !name.empty() && IsWithinNameLength(name) &&
            !FirstForbiddenCharacter(name, kind, NameUse::Document);
+}
+
+// A set of ASCII characters as bits, so that a name is checked with one test per code unit (the
+// files check every name of a board).
+struct CharacterSet {
+    uint64_t bits[2] = {0, 0};
+    bool asciiOnly = true;  // false: the set holds other characters, and is searched plainly
+
+    bool Contains(char16_t c) const { return c < 0x80 && (bits[c >> 6] >> (c & 63) & 1) != 0; }
+};
+
+constexpr size_t kNameKinds = 3;
+constexpr size_t kNameUses = 3;
+
+const CharacterSet& ForbiddenSet(NameKind kind, NameUse use) {
+    static const auto sets = [] {
+        std::array<CharacterSet, kNameKinds * kNameUses> made{};
+        for (size_t u = 0; u < kNameUses; ++u) {
+            for (size_t k = 0; k < kNameKinds; ++k) {
+                CharacterSet& set = made[u * kNameKinds + k];
+                for (const char16_t c :
+                     ForbiddenCharacters(static_cast<NameKind>(k), static_cast<NameUse>(u))) {
+                    if (c >= 0x80) {
+                        set.asciiOnly = false;
+                    } else {
+                        set.bits[c >> 6] |= uint64_t{1} << (c & 63);
+                    }
+                }
+            }
+        }
+        return made;
+    }();
+    return sets[static_cast<size_t>(use) * kNameKinds + static_cast<size_t>(kind)];
 }
 
 bool IsHighSurrogate(char16_t unit) {
@@ -57,20 +91,14 @@ std::u16string_view ForbiddenCharacters(NameKind kind, NameUse use) {
 
 std::optional<char16_t> FirstForbiddenCharacter(std::u16string_view name, NameKind kind,
                                                 NameUse use) {
-    // Every forbidden character is ASCII: a bit each, one test per code unit of the name (the
-    // files check every name of a board this way).
-    const std::u16string_view characters = ForbiddenCharacters(kind, use);
-    uint64_t forbidden[2] = {0, 0};
-    for (const char16_t c : characters) {
-        if (c >= 0x80) {  // not so today; the plain search keeps it right if one is added
-            const size_t found = name.find_first_of(characters);
-            return found == std::u16string_view::npos ? std::nullopt
-                                                      : std::optional<char16_t>(name[found]);
-        }
-        forbidden[c >> 6] |= uint64_t{1} << (c & 63);
+    const CharacterSet& forbidden = ForbiddenSet(kind, use);
+    if (!forbidden.asciiOnly) {
+        const size_t found = name.find_first_of(ForbiddenCharacters(kind, use));
+        return found == std::u16string_view::npos ? std::nullopt
+                                                  : std::optional<char16_t>(name[found]);
     }
     for (const char16_t c : name) {
-        if (c < 0x80 && (forbidden[c >> 6] >> (c & 63) & 1) != 0) {
+        if (forbidden.Contains(c)) {
             return c;
         }
     }
