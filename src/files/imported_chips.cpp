@@ -80,11 +80,14 @@ FileResult<std::vector<Chip>> ImportedChips::Finish(
     const std::function<const std::u16string&(int32_t)>& netName) {
     // The chip table is ordered by the names' code units.
     std::vector<size_t> order(chips_.size());
+    std::vector<std::u16string_view> chipNames;
+    chipNames.reserve(chips_.size());
     for (size_t i = 0; i < order.size(); ++i) {
         order[i] = i;
+        chipNames.push_back(chips_[i].name);
     }
     std::sort(order.begin(), order.end(),
-              [this](size_t a, size_t b) { return chips_[a].name < chips_[b].name; });
+              [&chipNames](size_t a, size_t b) { return chipNames[a] < chipNames[b]; });
     // Every limit is checked before the pins are added, so nothing large is built first.
     int64_t total = 0;
     for (const size_t index : order) {
@@ -124,7 +127,7 @@ Chip ImportedChips::MakeChip(WorkingChip& chip,
         keys_.push_back(pin.Key());
     }
     for (size_t m = 1; m < missing_.size(); ++m) {
-        if (missing_[m]) {
+        if (missing_[m] != 0) {
             missingStarts_.push_back(missingNames_.size());
             missingNames_.append(DecimalText(static_cast<int64_t>(m)));
             keys_.push_back(PinSortKey{true, static_cast<int32_t>(m)});
@@ -156,13 +159,13 @@ Chip ImportedChips::MakeChip(WorkingChip& chip,
 
 int64_t ImportedChips::MarkMissingNumbers(const WorkingChip& chip) {
     const int32_t highest = chip.completeNumbers ? chip.highest.value_or(0) : 0;
-    missing_.assign(static_cast<size_t>(std::max(highest, 1)), true);
-    missing_[0] = false;
+    missing_.assign(static_cast<size_t>(std::max(highest, 1)), 1);
+    missing_[0] = 0;
     int64_t count = highest > 1 ? highest - 1 : 0;
     for (const WorkingPin& pin : chip.pins) {
         if (pin.numeric && pin.value >= 1 && pin.value < highest &&
-            missing_[static_cast<size_t>(pin.value)]) {
-            missing_[static_cast<size_t>(pin.value)] = false;
+            missing_[static_cast<size_t>(pin.value)] != 0) {
+            missing_[static_cast<size_t>(pin.value)] = 0;
             --count;
         }
     }

@@ -73,7 +73,7 @@ class ImportedChips {
     std::u16string pinNames_;  // the names of all pins, one after another
     int64_t pinTotal_ = 0;
     // Scratch of the chip being made, kept for its capacity.
-    std::vector<bool> missing_;
+    std::vector<uint8_t> missing_;
     std::u16string missingNames_;
     std::vector<size_t> missingStarts_;
     std::vector<std::u16string_view> names_;

@@ -1,15 +1,20 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "files/cp932.h"
 #include "files/file_error.h"
+#include "files/name_index.h"
 #include "model/name_rules.h"
 
 namespace kavrel {
+
+// Whether every code unit of `text` is ASCII (such names skip the code page converter).
+bool IsAsciiText(std::u16string_view text);
 
 // What keeps `name`, a name of `kind`, out of the file `use`, as the end of a sentence that starts
 // with 「name」: the first character the name rules forbid there (a CR or LF is named a line
@@ -44,12 +49,17 @@ std::optional<FileError> CheckName(const Label& label, std::u16string_view check
 // mapped its look-alikes (U+301C and U+FF5E are both written as 81 60).
 class ReadBackNames {
   public:
-    // Notes `original`, held by the file as `written`. Returns an earlier name, different from
-    // `original`, that reads back as the same text; null when there is none.
+    // Notes `original`, held by the file as `written` (a view kept until the walk ends). Returns
+    // an earlier name, different from `original`, that reads back as the same text; null when
+    // there is none.
     const std::u16string* Add(std::u16string_view written, const std::u16string& original);
 
   private:
-    std::unordered_map<std::u16string, const std::u16string*> names_;
+    NameIndex index_;  // read-back text -> its first name
+    std::vector<const std::u16string*> originals_;
+    // The read-back texts that differ from the written ones (ASCII reads back as it is written);
+    // a deque, so that the texts the index looks at stay in place.
+    std::deque<std::u16string> readBacks_;
     Cp932ReadBackConverter converter_;
 };
 

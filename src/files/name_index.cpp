@@ -1,6 +1,7 @@
 #include "files/name_index.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace kavrel {
@@ -14,20 +15,35 @@ NameIndex::NameIndex(size_t expected) {
 }
 
 uint64_t NameIndex::Hash(std::u16string_view name) {
-    // FNV-1a over the code units, then mixed so that the low bits (the slot) depend on all.
-    uint64_t hash = 0xcbf29ce484222325ULL;
-    for (const char16_t unit : name) {
-        hash = (hash ^ unit) * 0x100000001b3ULL;
+    // Four code units at a time, multiplied and folded: most names take one or two steps.
+    constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15ULL;
+    uint64_t hash = name.size() * kMultiplier;
+    const char16_t* next = name.data();
+    size_t left = name.size();
+    while (true) {
+        uint64_t word = 0;
+        const size_t units = std::min<size_t>(left, 4);
+        if (units > 0) {  // an empty view may have no data
+            std::memcpy(&word, next, units * sizeof(char16_t));
+        }
+        hash = (hash ^ word) * kMultiplier;
+        hash ^= hash >> 32;
+        if (left <= 4) {
+            return hash;
+        }
+        next += 4;
+        left -= 4;
     }
-    return hash ^ (hash >> 29);
 }
 
 size_t NameIndex::SlotOf(std::u16string_view name, uint64_t hash) const {
     const size_t mask = slots_.size() - 1;
     for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
         const Slot& entry = slots_[slot];
-        if (entry.number < 0 || (entry.hash == hash && entry.length == name.size() &&
-                                 std::u16string_view(entry.data, entry.length) == name)) {
+        if (entry.number < 0 ||
+            (entry.hash == hash && entry.length == name.size() &&
+             (name.empty() ||
+              std::memcmp(entry.data, name.data(), name.size() * sizeof(char16_t)) == 0))) {
             return slot;
         }
     }

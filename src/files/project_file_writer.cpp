@@ -1,11 +1,11 @@
 #include "files/project_file_writer.h"
 
-#include <unordered_set>
 #include <variant>
 
 #include "files/atomic_file.h"
 #include "files/cp932.h"
 #include "files/name_check.h"
+#include "files/name_index.h"
 #include "model/blank_trim.h"
 #include "model/name_rules.h"
 #include "model/unicode.h"
@@ -21,7 +21,18 @@ FileError NameRefusal(std::u16string_view reason, const std::u16string& original
 }  // namespace
 
 std::u16string ProjectFileText(const Document& document) {
+    size_t length = 2;
+    for (const Net& net : document.Nets) {
+        length += net.Name.size() + 1;
+    }
+    for (const Chip& chip : document.Chips) {
+        length += chip.Name.size() + 2;
+        for (const ChipPin& pin : chip.Pins) {
+            length += pin.Name.size() + pin.NetName.size() + 2;
+        }
+    }
     std::u16string text;
+    text.reserve(length);  // at least the text's length: built without regrowing
     for (size_t i = 0; i < document.Nets.size(); ++i) {
         if (i > 0) {
             text += u',';
@@ -64,8 +75,7 @@ std::optional<FileError> FindUnstorableName(const Document& document) {
         }
     }
     ReadBackNames chipNames;
-    std::unordered_set<std::u16string_view> checkedPinNets;
-    checkedPinNets.reserve(document.Nets.size() + 1);
+    NameIndex checkedPinNets;
     for (const Chip& chip : document.Chips) {
         if (chip.Name.empty()) {
             return NameRefusal(u"名前のない部品は保存できません。", chip.Name);
@@ -85,8 +95,11 @@ std::optional<FileError> FindUnstorableName(const Document& document) {
                                        NameUse::ProjectFile, encoder)) {
                 return error;
             }
-            // A net name is checked at its first pin; the thousand pins of GND need no more.
-            if (!checkedPinNets.insert(pin.NetName).second) {
+            // A name that needs the converter is checked at its first pin only; an ASCII name
+            // is checked faster than it is looked up.
+            if (!IsAsciiText(pin.NetName) &&
+                !checkedPinNets.Insert(pin.NetName, static_cast<int32_t>(checkedPinNets.size()))
+                     .second) {
                 continue;
             }
             const auto netLabel = [&] {
