@@ -21,7 +21,8 @@ std::optional<FileError> ImportedChips::Find(std::u16string_view name, bool comp
                              QuotedInMessage(name));
         }
         found = static_cast<int32_t>(chips_.size());
-        chips_.push_back(WorkingChip{std::u16string(name), completeNumbers, {}, std::nullopt, 0});
+        chips_.push_back(
+            WorkingChip{std::u16string(name), completeNumbers, {}, std::nullopt, 0, 0});
         index_.Insert(chips_.back().name, found);
     }
     chip = &chips_[static_cast<size_t>(found)];
@@ -79,20 +80,23 @@ std::optional<FileError> ImportedChips::AddPin(std::u16string_view chipName,
 FileResult<std::vector<Chip>> ImportedChips::Finish(
     const std::function<const std::u16string&(int32_t)>& netName) {
     // The chip table is ordered by the names' code units.
-    std::vector<size_t> order(chips_.size());
-    std::vector<std::u16string_view> chipNames;
-    chipNames.reserve(chips_.size());
-    for (size_t i = 0; i < order.size(); ++i) {
-        order[i] = i;
-        chipNames.push_back(chips_[i].name);
+    std::vector<std::pair<std::u16string_view, size_t>> byName;
+    byName.reserve(chips_.size());
+    for (size_t i = 0; i < chips_.size(); ++i) {
+        byName.emplace_back(chips_[i].name, i);
     }
-    std::sort(order.begin(), order.end(),
-              [&chipNames](size_t a, size_t b) { return chipNames[a] < chipNames[b]; });
+    std::sort(byName.begin(), byName.end());  // names are distinct: the index never decides
+    std::vector<size_t> order;
+    order.reserve(byName.size());
+    for (const auto& [name, index] : byName) {
+        order.push_back(index);
+    }
     // Every limit is checked before the pins are added, so nothing large is built first.
     int64_t total = 0;
     for (const size_t index : order) {
         WorkingChip& chip = chips_[index];
-        const int64_t count = static_cast<int64_t>(chip.pins.size()) + MarkMissingNumbers(chip);
+        chip.missingCount = MarkMissingNumbers(chip);
+        const int64_t count = static_cast<int64_t>(chip.pins.size()) + chip.missingCount;
         if (count > kMaxPinsPerChip) {
             return LineError(FileErrorKind::LimitExceeded, chip.highestLine,
                              u"部品「" + QuotedInMessage(chip.name) +
@@ -119,7 +123,11 @@ Chip ImportedChips::MakeChip(WorkingChip& chip,
                              const std::function<const std::u16string&(int32_t)>& netName) {
     // The missing numbers come after the chip's own pins, in increasing order, as if they were
     // read last: ties in the sort are decided by position.
-    MarkMissingNumbers(chip);
+    if (chip.missingCount > 0) {
+        MarkMissingNumbers(chip);
+    } else {
+        missing_.clear();
+    }
     missingStarts_.clear();
     missingNames_.clear();
     keys_.clear();

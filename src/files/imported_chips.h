@@ -57,6 +57,7 @@ class ImportedChips {
         std::vector<WorkingPin> pins;
         std::optional<int32_t> highest;  // highest numeric pin value
         int32_t highestLine = 0;         // where that pin was read, for messages
+        int64_t missingCount = 0;        // of the numbers 1..highest-1, found by Finish
     };
 
     std::optional<FileError> Find(std::u16string_view name, bool completeNumbers, int32_t line,

@@ -14,26 +14,46 @@ NameIndex::NameIndex(size_t expected) {
     slots_.resize(capacity);
 }
 
+namespace {
+
+// A loop rather than memcmp: names are short, and a call costs more than the comparison.
+bool SameUnits(std::u16string_view name, const char16_t* units) {
+    for (size_t i = 0; i < name.size(); ++i) {
+        if (name[i] != units[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 uint64_t NameIndex::Hash(std::u16string_view name) {
-    // Four code units at a time, multiplied and folded: most names take one or two steps.
+    // Four code units at a time, multiplied and folded (most names take one or two steps), then
+    // mixed so that the slot's low bits depend on every unit.
     constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15ULL;
     uint64_t hash = name.size() * kMultiplier;
     const char16_t* next = name.data();
     size_t left = name.size();
-    while (true) {
+    for (;;) {
         uint64_t word = 0;
         const size_t units = std::min<size_t>(left, 4);
         if (units > 0) {  // an empty view may have no data
             std::memcpy(&word, next, units * sizeof(char16_t));
         }
         hash = (hash ^ word) * kMultiplier;
-        hash ^= hash >> 32;
+        hash ^= hash >> 29;
         if (left <= 4) {
-            return hash;
+            break;
         }
         next += 4;
         left -= 4;
     }
+    hash ^= hash >> 33;
+    hash *= 0xFF51AFD7ED558CCDULL;
+    hash ^= hash >> 33;
+    hash *= 0xC4CEB9FE1A85EC53ULL;
+    return hash ^ (hash >> 33);
 }
 
 size_t NameIndex::SlotOf(std::u16string_view name, uint64_t hash) const {
@@ -41,9 +61,7 @@ size_t NameIndex::SlotOf(std::u16string_view name, uint64_t hash) const {
     for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
         const Slot& entry = slots_[slot];
         if (entry.number < 0 ||
-            (entry.hash == hash && entry.length == name.size() &&
-             (name.empty() ||
-              std::memcmp(entry.data, name.data(), name.size() * sizeof(char16_t)) == 0))) {
+            (entry.hash == hash && entry.length == name.size() && SameUnits(name, entry.data))) {
             return slot;
         }
     }
