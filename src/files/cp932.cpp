@@ -1,6 +1,7 @@
 #include "files/cp932.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <stdexcept>
 
@@ -30,6 +31,14 @@ char32_t CharacterAt(std::u16string_view text, size_t offset) {
     }
     return lead;
 }
+
+// UTF-16 in this machine's byte order, as char16_t is held in memory.
+constexpr const char* kNativeUtf16 =
+    std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE";
+
+// A stretch of fewer ASCII characters than this between other characters goes through the
+// converter with them: a call of the converter costs about as much as converting that many.
+constexpr size_t kShortAscii = 16;
 
 // Code page 932 bytes that start a two-byte character; the second byte may be in the ASCII
 // range (0x40-0x7E), so a run of such characters ends only after a complete character.
@@ -84,22 +93,32 @@ std::optional<Cp932Unencodable> Cp932Encoder::Append(std::u16string_view text, s
         if (end == text.size()) {
             break;
         }
-        // The run of other characters up to the next ASCII one; a surrogate pair stays whole.
+        // The run of other characters up to the next long stretch of ASCII (a short one goes
+        // through the converter with them); a surrogate pair stays whole.
         i = end;
-        while (end < text.size() && text[end] >= 0x80) {
-            ++end;
-        }
-        utf16le_.clear();
-        for (size_t k = i; k < end; ++k) {
-            utf16le_.push_back(static_cast<char>(text[k] & 0xFF));
-            utf16le_.push_back(static_cast<char>(text[k] >> 8));
+        while (end < text.size()) {
+            if (text[end] >= 0x80) {
+                ++end;
+                continue;
+            }
+            size_t ascii = end;
+            while (ascii < text.size() && ascii - end < kShortAscii && text[ascii] < 0x80) {
+                ++ascii;
+            }
+            if (ascii == text.size() || ascii - end >= kShortAscii) {
+                break;
+            }
+            end = ascii;
         }
         if (!handle_) {
-            handle_.emplace("CP932", "UTF-16LE");
+            handle_.emplace("CP932", kNativeUtf16);
         }
-        const size_t failed = ConvertAppending(handle_->get(), utf16le_, out);
+        // The converter reads the code units where they are, in this machine's byte order.
+        const std::string_view units(reinterpret_cast<const char*>(text.data() + i),
+                                     (end - i) * sizeof(char16_t));
+        const size_t failed = ConvertAppending(handle_->get(), units, out);
         if (failed != std::string_view::npos) {
-            const size_t offset = i + failed / 2;
+            const size_t offset = i + failed / sizeof(char16_t);
             return Cp932Unencodable{offset, CharacterAt(text, offset)};
         }
         i = end;
@@ -170,27 +189,37 @@ std::optional<size_t> Cp932Decoder::Append(std::string_view bytes, std::u16strin
         if (end == bytes.size()) {
             break;
         }
-        // The run of other characters, to the first ASCII byte that starts a character.
+        // The run of other characters, to the first long stretch of ASCII that starts at a
+        // character (a short one goes through the converter with them).
         i = end;
-        while (end < bytes.size() && byte(end) >= 0x80) {
-            end += IsLeadByte(byte(end)) ? 2 : 1;
+        while (end < bytes.size()) {
+            if (byte(end) >= 0x80) {
+                end += IsLeadByte(byte(end)) ? 2 : 1;
+                continue;
+            }
+            size_t ascii = end;
+            while (ascii < bytes.size() && ascii - end < kShortAscii && byte(ascii) < 0x80) {
+                ++ascii;
+            }
+            if (ascii == bytes.size() || ascii - end >= kShortAscii) {
+                break;
+            }
+            end = ascii;
         }
         end = std::min(end, bytes.size());
         if (!handle_) {
-            handle_.emplace("UTF-16LE", "CP932");
+            handle_.emplace(kNativeUtf16, "CP932");
         }
         char* in = const_cast<char*>(bytes.data() + i);  // iconv's signature; not changed
         size_t inLeft = end - i;
-        char buffer[16384];
+        // The converter writes code units in this machine's byte order, so they are copied whole.
+        char16_t buffer[8192];
         while (inLeft > 0) {
-            char* converted = buffer;
+            char* converted = reinterpret_cast<char*>(buffer);
             size_t bufferLeft = sizeof buffer;
             const size_t result = iconv(handle_->get(), &in, &inLeft, &converted, &bufferLeft);
             const int error = errno;
-            for (const char* unit = buffer; unit + 1 < converted; unit += 2) {
-                out.push_back(static_cast<char16_t>(static_cast<unsigned char>(unit[0]) |
-                                                    (static_cast<unsigned char>(unit[1]) << 8)));
-            }
+            out.append(buffer, (sizeof buffer - bufferLeft) / sizeof(char16_t));
             if (result == static_cast<size_t>(-1) && error != E2BIG) {
                 // EILSEQ: an invalid sequence; EINVAL: a sequence cut off at the end.
                 iconv(handle_->get(), nullptr, nullptr, nullptr, nullptr);

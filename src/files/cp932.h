@@ -43,7 +43,6 @@ class Cp932Encoder {
 
   private:
     std::optional<IconvHandle> handle_;
-    std::string utf16le_;  // scratch, kept for its capacity
 };
 
 // True when every character of the text survives EncodeCp932.

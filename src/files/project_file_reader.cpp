@@ -77,7 +77,9 @@ FileResult<Chip> ReadChipLine(std::u16string_view line, int32_t lineNumber) {
                                  DecimalText(kMaxPinsPerChip) + u"本を超えています。",
                              QuotedInMessage(chip.Name));
         }
-        chip.Pins.push_back(ChipPin{std::u16string(pinName), std::u16string(netField)});
+        ChipPin& pin = chip.Pins.emplace_back();
+        pin.Name.assign(pinName);
+        pin.NetName.assign(netField);
         start = netEnd + 1;
     }
     return chip;

@@ -53,10 +53,6 @@ bool IsHighSurrogate(char16_t unit) {
 
 }  // namespace
 
-bool IsWithinNameLength(std::u16string_view name) {
-    return name.size() <= kMaxNameLength;
-}
-
 std::u16string QuotedInMessage(std::u16string_view text) {
     // Characters, not code units: a pair of surrogates counts once and is never split.
     size_t end = 0;

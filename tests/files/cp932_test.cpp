@@ -124,15 +124,31 @@ std::variant<Output, size_t> ConvertWhole(const char* to, const char* from, cons
                   out.size() / sizeof(typename Output::value_type));
 }
 
-// ASCII skips the converter, which sees only the runs of other characters; with one converter
-// reused after failures, every text must come out as one conversion of the whole gives it: also
-// where a second byte lies in the ASCII range (83 5C is ソ), a lead byte is cut off by ASCII or
-// the end, a surrogate stands alone, or an unencodable character ends a run.
+// ASCII skips the converter, which sees only the runs of other characters (with short stretches
+// of ASCII between them); with one converter reused after failures, every text must come out as
+// one conversion of the whole gives it: also where a second byte lies in the ASCII range (83 5C
+// is ソ), a lead byte is cut off by ASCII or the end, a surrogate stands alone, or an unencodable
+// character ends a run.
 TEST(Cp932, ConvertingRunsAgreesWithConvertingTheWhole) {
-    const std::vector<std::string> bytePieces = {
-        "A",        "\\",   "~",    ",",    "\r\n", "\x83\x5C", "\x81\x40", "\xB1",
-        "\x82\xA0", "\x80", "\xA0", "\x81", "\xFF", "\x81\x7F", "\xE0",     "\x88\x9F"};
-    const std::vector<std::u16string> textPieces = {u"A",
+    const std::vector<std::string> bytePieces = {"ASCII longer than a short stretch",
+                                                 "A",
+                                                 "\\",
+                                                 "~",
+                                                 ",",
+                                                 "\r\n",
+                                                 "\x83\x5C",
+                                                 "\x81\x40",
+                                                 "\xB1",
+                                                 "\x82\xA0",
+                                                 "\x80",
+                                                 "\xA0",
+                                                 "\x81",
+                                                 "\xFF",
+                                                 "\x81\x7F",
+                                                 "\xE0",
+                                                 "\x88\x9F"};
+    const std::vector<std::u16string> textPieces = {u"ASCII longer than a short stretch",
+                                                    u"A",
                                                     u"\\",
                                                     u"~",
                                                     u",",
