@@ -24,8 +24,9 @@ std::optional<FileError> ImportedChips::Find(std::u16string_view name, bool comp
         chips_.push_back(
             WorkingChip{std::u16string(name), completeNumbers, {}, std::nullopt, 0, 0});
         index_.Insert(chips_.back().name, found);
+        chipAt_.push_back(&chips_.back());
     }
-    chip = &chips_[static_cast<size_t>(found)];
+    chip = chipAt_[static_cast<size_t>(found)];
     return std::nullopt;
 }
 

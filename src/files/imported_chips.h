@@ -69,6 +69,7 @@ class ImportedChips {
 
     // A deque, so that the names the index looks at stay in place.
     std::deque<WorkingChip> chips_;
+    std::vector<WorkingChip*> chipAt_;  // chips_ by number, without the deque's arithmetic
     // Unordered: the chips are put in name order once, at the end.
     NameIndex index_;
     std::u16string pinNames_;  // the names of all pins, one after another

@@ -14,6 +14,27 @@ bool IsAllowed(std::u16string_view name, NameKind kind) {
            !FirstForbiddenCharacter(name, kind, NameUse::Document);
 }
 
+// What ForbiddenCharacters gives, known when compiling, so that the bit sets below are too.
+constexpr std::u16string_view ForbiddenText(NameKind kind, NameUse use) {
+    switch (use) {
+        case NameUse::Document:
+            switch (kind) {
+                case NameKind::Chip:
+                    return u"-,\r\n";
+                case NameKind::Net:
+                    return u",[]\r\n";
+                case NameKind::Pin:
+                    return u"";  // free text; the files check it when it is written
+            }
+            break;
+        case NameUse::ProjectFile:
+            return u",\r\n";
+        case NameUse::NetlistFile:
+            return kind == NameKind::Chip ? u"-,[]\r\n" : u",[]\r\n";
+    }
+    return u"";
+}
+
 // A set of ASCII characters as bits, so that a name is checked with one test per code unit (the
 // files check every name of a board).
 struct CharacterSet {
@@ -26,25 +47,28 @@ struct CharacterSet {
 constexpr size_t kNameKinds = 3;
 constexpr size_t kNameUses = 3;
 
-const CharacterSet& ForbiddenSet(NameKind kind, NameUse use) {
-    static const auto sets = [] {
-        std::array<CharacterSet, kNameKinds * kNameUses> made{};
-        for (size_t u = 0; u < kNameUses; ++u) {
-            for (size_t k = 0; k < kNameKinds; ++k) {
-                CharacterSet& set = made[u * kNameKinds + k];
-                for (const char16_t c :
-                     ForbiddenCharacters(static_cast<NameKind>(k), static_cast<NameUse>(u))) {
-                    if (c >= 0x80) {
-                        set.asciiOnly = false;
-                    } else {
-                        set.bits[c >> 6] |= uint64_t{1} << (c & 63);
-                    }
+constexpr std::array<CharacterSet, kNameKinds * kNameUses> MakeForbiddenSets() {
+    std::array<CharacterSet, kNameKinds * kNameUses> made{};
+    for (size_t u = 0; u < kNameUses; ++u) {
+        for (size_t k = 0; k < kNameKinds; ++k) {
+            CharacterSet& set = made[u * kNameKinds + k];
+            for (const char16_t c :
+                 ForbiddenText(static_cast<NameKind>(k), static_cast<NameUse>(u))) {
+                if (c >= 0x80) {
+                    set.asciiOnly = false;
+                } else {
+                    set.bits[c >> 6] |= uint64_t{1} << (c & 63);
                 }
             }
         }
-        return made;
-    }();
-    return sets[static_cast<size_t>(use) * kNameKinds + static_cast<size_t>(kind)];
+    }
+    return made;
+}
+
+constexpr std::array<CharacterSet, kNameKinds* kNameUses> kForbiddenSets = MakeForbiddenSets();
+
+const CharacterSet& ForbiddenSet(NameKind kind, NameUse use) {
+    return kForbiddenSets[static_cast<size_t>(use) * kNameKinds + static_cast<size_t>(kind)];
 }
 
 bool IsHighSurrogate(char16_t unit) {
@@ -66,23 +90,7 @@ std::u16string QuotedInMessage(std::u16string_view text) {
 }
 
 std::u16string_view ForbiddenCharacters(NameKind kind, NameUse use) {
-    switch (use) {
-        case NameUse::Document:
-            switch (kind) {
-                case NameKind::Chip:
-                    return u"-,\r\n";
-                case NameKind::Net:
-                    return u",[]\r\n";
-                case NameKind::Pin:
-                    return u"";  // free text; the files check it when it is written
-            }
-            break;
-        case NameUse::ProjectFile:
-            return u",\r\n";
-        case NameUse::NetlistFile:
-            return kind == NameKind::Chip ? u"-,[]\r\n" : u",[]\r\n";
-    }
-    return u"";
+    return ForbiddenText(kind, use);
 }
 
 std::optional<char16_t> FirstForbiddenCharacter(std::u16string_view name, NameKind kind,
