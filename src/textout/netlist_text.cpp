@@ -12,6 +12,7 @@ std::u16string BuildNetlistText(const Document& document, NetlistForm form) {
     text.reserve(nets.PinCount() * 11);
     for (const WrittenNet& net : nets) {
         RecordWriter record(net.name, form);
+        record.ReserveForPins(net.pins.size());
         for (const PinReference& pin : net.pins) {
             record.AddPin(pin.chipName, pin.pinName);
         }
