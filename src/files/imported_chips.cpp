@@ -39,6 +39,9 @@ std::optional<FileError> ImportedChips::AddChip(std::u16string_view name, bool c
 std::optional<FileError> ImportedChips::AddPin(std::u16string_view chipName,
                                                std::u16string_view pinName, int32_t net,
                                                int32_t line) {
+    if (auto error = CheckNameLength(pinName, line)) {
+        return error;  // the readers check their names first; a working pin relies on it
+    }
     PinSortKey key;
     if (const std::optional<double> number = ReadNumber(pinName)) {
         const double rounded = std::nearbyint(*number);  // halves to the even neighbour
@@ -67,9 +70,9 @@ std::optional<FileError> ImportedChips::AddPin(std::u16string_view chipName,
     if (chip->pins.empty()) {
         chip->pins.reserve(8);  // fewer steps of growth for the usual small chip
     }
-    chip->pins.push_back(WorkingPin{static_cast<uint32_t>(pinNames_.size()),
-                                    static_cast<uint32_t>(pinName.size()), net,
-                                    static_cast<int16_t>(key.value), key.numeric});
+    chip->pins.push_back(WorkingPin{
+        static_cast<uint32_t>(pinNames_.size()), net, static_cast<uint16_t>(pinName.size()),
+        static_cast<uint16_t>(key.numeric ? 1 : 0), static_cast<int16_t>(key.value)});
     pinNames_.append(pinName);
     if (key.numeric && (!chip->highest || key.value > *chip->highest)) {
         chip->highest = key.value;

@@ -12,6 +12,7 @@
 #include "files/name_index.h"
 #include "files/pin_order.h"
 #include "model/document.h"
+#include "model/name_rules.h"
 
 namespace kavrel {
 
@@ -39,18 +40,20 @@ class ImportedChips {
         const std::function<const std::u16string&(int32_t)>& netName);
 
   private:
-    // A pin until the end, in 16 bytes: its name's place in pinNames_, its net (-1: unconnected)
-    // and how it sorts (numeric values fit 16 bits). The document's pins are made once, in their
-    // final place.
+    // A pin until the end, in 12 bytes: its name's place in pinNames_ (names are at most
+    // kMaxNameLength units), its net (-1: unconnected) and how it sorts (numeric values fit 16
+    // bits). The document's pins are made once, in their final place.
     struct WorkingPin {
         uint32_t nameStart = 0;
-        uint32_t nameLength = 0;
         int32_t net = -1;
+        uint16_t nameLength : 15 = 0;
+        uint16_t numeric : 1 = 0;
         int16_t value = 0;
-        bool numeric = false;
 
-        PinSortKey Key() const { return PinSortKey{numeric, value}; }
+        PinSortKey Key() const { return PinSortKey{numeric != 0, value}; }
     };
+    static_assert(kMaxNameLength < (1 << 15));
+
     struct WorkingChip {
         std::u16string name;
         bool completeNumbers = true;
