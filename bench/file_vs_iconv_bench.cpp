@@ -1,12 +1,15 @@
 // Open, import, save and export of the boards' files next to `iconv -f CP932 -t UTF-8` of the
 // same file as a whole process, in one run: the files' goal is a few times the cost of decoding.
+// The file functions in this process, and kavrel-cli's import and export as whole processes.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench_board.h"
@@ -26,20 +29,19 @@ namespace {
 
 constexpr int kRepetitions = 7;
 
-// Runs `iconv -f CP932 -t UTF-8 path` with its output thrown away; its CPU time (user and
+// Runs a program as a whole process with its standard output thrown away; its CPU time (user and
 // system, in seconds), or a negative value when it failed.
-double RunIconv(const std::string& path) {
+double RunProcess(std::vector<std::string> arguments) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    std::vector<std::string> arguments = {"iconv", "-f", "CP932", "-t", "UTF-8", path};
     std::vector<char*> argv;
     for (std::string& argument : arguments) {
         argv.push_back(argument.data());
     }
     argv.push_back(nullptr);
     pid_t child = 0;
-    const int spawned = posix_spawnp(&child, "iconv", &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     int status = 0;
     rusage usage{};
@@ -53,20 +55,47 @@ double RunIconv(const std::string& path) {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// The whole iconv process; its own CPU time is the counter iconv_cpu_ms (this process's CPU
-// column only counts the waiting).
-void Iconv(benchmark::State& state, std::u16string path) {
-    const std::string file = Utf16ToUtf8(path);
+// Runs the process once per iteration; its own CPU time is the counter `counter` (this
+// process's CPU column only counts the waiting).
+void Process(benchmark::State& state, const std::vector<std::string>& arguments,
+             const char* counter) {
     double cpu = 0.0;
     for (auto _ : state) {
-        const double used = RunIconv(file);
+        const double used = RunProcess(arguments);
         if (used < 0.0) {
-            state.SkipWithError("iconv failed");
+            state.SkipWithError((arguments[0] + " failed").c_str());
             return;
         }
         cpu += used;
     }
-    state.counters["iconv_cpu_ms"] = 1e3 * cpu / static_cast<double>(state.iterations());
+    state.counters[counter] = 1e3 * cpu / static_cast<double>(state.iterations());
+}
+
+// `iconv -f CP932 -t UTF-8 path`, the measure of the files' goal.
+void Iconv(benchmark::State& state, const std::u16string& path) {
+    Process(state, {"iconv", "-f", "CP932", "-t", "UTF-8", Utf16ToUtf8(path)}, "iconv_cpu_ms");
+}
+
+// kavrel-cli of this build: beside this program's folder, as the build tree has it.
+std::string CliProgram() {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    const std::filesystem::path cli = self.parent_path().parent_path() / "src/cli/kavrel-cli";
+    return std::filesystem::exists(cli, error) ? cli.string() : std::string();
+}
+
+// A whole kavrel-cli process: `command` of `input` into a scratch file.
+void Cli(benchmark::State& state, const char* command, const std::u16string& input,
+         std::u16string_view output) {
+    const std::string program = CliProgram();
+    if (program.empty()) {
+        state.SkipWithError("kavrel-cli is not built (ninja -C build-release kavrel-cli)");
+        return;
+    }
+    Process(state,
+            {program, command, Utf16ToUtf8(input), "-o",
+             Utf16ToUtf8(BenchFiles::Get().ScratchPath(output))},
+            "cli_cpu_ms");
 }
 
 void Open(benchmark::State& state, BoardSize size) {
@@ -132,6 +161,14 @@ void RegisterFileBenchmarks() {
                  [size](benchmark::State& s) { Save(s, size, true); });
         Register("file/iconv_KVR_japanese/" + board, [size](benchmark::State& s) {
             Iconv(s, BenchFiles::Get().ProjectPath(size, true));
+        });
+        // Whole processes: .NET -> .KVR and .KVR -> .NET (and .NCP) through kavrel-cli, next to
+        // iconv of the same input above.
+        Register("file/cli_import_NET/" + board, [size](benchmark::State& s) {
+            Cli(s, "import", BenchFiles::Get().NetlistPath(size), u"cli.KVR");
+        });
+        Register("file/cli_export_KVR/" + board, [size](benchmark::State& s) {
+            Cli(s, "export", BenchFiles::Get().ProjectPath(size), u"cli.NET");
         });
     }
 }

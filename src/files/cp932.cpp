@@ -1,5 +1,7 @@
 #include "files/cp932.h"
 
+#include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <stdexcept>
 
@@ -30,13 +32,29 @@ char32_t CharacterAt(std::u16string_view text, size_t offset) {
     return lead;
 }
 
-// Runs iconv over the whole input. Returns the input byte offset of the first sequence the
-// converter refused, or npos when everything was converted.
-size_t Convert(iconv_t handle, std::string_view input, std::string& output) {
-    output.assign(input.size() * 2 + 16, '\0');
+// UTF-16 in this machine's byte order, as char16_t is held in memory.
+constexpr const char* kNativeUtf16 =
+    std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE";
+
+// A stretch of fewer ASCII characters than this between other characters goes through the
+// converter with them: a call of the converter costs about as much as converting that many.
+constexpr size_t kShortAscii = 16;
+
+// Code page 932 bytes that start a two-byte character; the second byte may be in the ASCII
+// range (0x40-0x7E), so a run of such characters ends only after a complete character.
+bool IsLeadByte(unsigned char byte) {
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+// Runs iconv over the whole input, appending its output. Returns the input byte offset of the
+// first sequence the converter refused, or npos when everything was converted; the converter is
+// back in its initial state either way.
+size_t ConvertAppending(iconv_t handle, std::string_view input, std::string& output) {
+    const size_t start = output.size();
+    output.resize(start + input.size() * 2 + 16);
     char* in = const_cast<char*>(input.data());  // iconv's signature; the input is not changed
     size_t inLeft = input.size();
-    size_t written = 0;
+    size_t written = start;
     while (inLeft > 0) {
         char* out = output.data() + written;
         size_t outLeft = output.size() - written;
@@ -51,6 +69,7 @@ size_t Convert(iconv_t handle, std::string_view input, std::string& output) {
         }
         // EILSEQ: an invalid or unconvertible sequence; EINVAL: a sequence cut off at the end.
         output.resize(written);
+        iconv(handle, nullptr, nullptr, nullptr, nullptr);
         return input.size() - inLeft;
     }
     output.resize(written);
@@ -59,24 +78,65 @@ size_t Convert(iconv_t handle, std::string_view input, std::string& output) {
 
 }  // namespace
 
-std::variant<std::string, Cp932Unencodable> EncodeCp932(std::u16string_view text) {
-    if (IsAscii(text)) {
-        return std::string(text.begin(), text.end());
+std::optional<Cp932Unencodable> Cp932Encoder::Append(std::u16string_view text, std::string& out) {
+    size_t i = 0;
+    while (i < text.size()) {
+        size_t end = i;
+        while (end < text.size() && text[end] < 0x80) {
+            ++end;
+        }
+        const size_t copied = out.size();
+        out.resize(copied + (end - i));
+        for (size_t k = i; k < end; ++k) {
+            out[copied + (k - i)] = static_cast<char>(text[k]);
+        }
+        if (end == text.size()) {
+            break;
+        }
+        // The run of other characters up to the next long stretch of ASCII (a short one goes
+        // through the converter with them); a surrogate pair stays whole.
+        i = end;
+        while (end < text.size()) {
+            if (text[end] >= 0x80) {
+                ++end;
+                continue;
+            }
+            size_t ascii = end;
+            while (ascii < text.size() && ascii - end < kShortAscii && text[ascii] < 0x80) {
+                ++ascii;
+            }
+            if (ascii == text.size() || ascii - end >= kShortAscii) {
+                break;
+            }
+            end = ascii;
+        }
+        if (!handle_) {
+            handle_.emplace("CP932", kNativeUtf16);
+        }
+        // The converter reads the code units where they are, in this machine's byte order.
+        const std::string_view units(reinterpret_cast<const char*>(text.data() + i),
+                                     (end - i) * sizeof(char16_t));
+        const size_t failed = ConvertAppending(handle_->get(), units, out);
+        if (failed != std::string_view::npos) {
+            const size_t offset = i + failed / sizeof(char16_t);
+            return Cp932Unencodable{offset, CharacterAt(text, offset)};
+        }
+        i = end;
     }
-    std::string utf16le;
-    utf16le.reserve(text.size() * 2);
-    for (const char16_t c : text) {
-        utf16le.push_back(static_cast<char>(c & 0xFF));
-        utf16le.push_back(static_cast<char>(c >> 8));
-    }
-    const IconvHandle handle("CP932", "UTF-16LE");
+    return std::nullopt;
+}
+
+std::variant<std::string, Cp932Unencodable> Cp932Encoder::Encode(std::u16string_view text) {
     std::string bytes;
-    const size_t failed = Convert(handle.get(), utf16le, bytes);
-    if (failed != std::string_view::npos) {
-        const size_t offset = failed / 2;
-        return Cp932Unencodable{offset, CharacterAt(text, offset)};
+    bytes.reserve(text.size());
+    if (const std::optional<Cp932Unencodable> bad = Append(text, bytes)) {
+        return *bad;
     }
     return bytes;
+}
+
+std::variant<std::string, Cp932Unencodable> EncodeCp932(std::u16string_view text) {
+    return Cp932Encoder().Encode(text);
 }
 
 bool IsCp932Encodable(std::u16string_view text) {
@@ -84,16 +144,23 @@ bool IsCp932Encodable(std::u16string_view text) {
 }
 
 std::u16string Cp932ReadBack(std::u16string_view text) {
+    return Cp932ReadBackConverter().ReadBack(text);
+}
+
+std::u16string Cp932ReadBackConverter::ReadBack(std::u16string_view text) {
     if (IsAscii(text)) {
         return std::u16string(text);
     }
-    const auto encoded = EncodeCp932(text);
-    if (const auto* bytes = std::get_if<std::string>(&encoded)) {
-        if (auto decoded = DecodeCp932(*bytes); std::holds_alternative<std::u16string>(decoded)) {
-            return std::get<std::u16string>(std::move(decoded));
-        }
+    bytes_.clear();
+    if (encoder_.Append(text, bytes_)) {
+        return std::u16string(text);
     }
-    return std::u16string(text);
+    std::u16string back;
+    back.reserve(bytes_.size());
+    if (decoder_.Append(bytes_, back)) {
+        return std::u16string(text);
+    }
+    return back;
 }
 
 std::variant<std::u16string, Cp932Invalid> DecodeCp932(std::string_view bytes) {
@@ -105,32 +172,61 @@ std::variant<std::u16string, Cp932Invalid> DecodeCp932(std::string_view bytes) {
     return text;
 }
 
-Cp932Decoder::Cp932Decoder() : handle_("UTF-16LE", "CP932") {}
-
 std::optional<size_t> Cp932Decoder::Append(std::string_view bytes, std::u16string& out) {
-    char* in = const_cast<char*>(bytes.data());  // iconv's signature; the input is not changed
-    size_t inLeft = bytes.size();
-    char buffer[16384];
-    while (inLeft > 0) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    size_t i = 0;
+    while (i < bytes.size()) {
         // ASCII needs no converter, and most files are mostly ASCII.
-        if (static_cast<unsigned char>(*in) < 0x80) {
-            out.push_back(static_cast<char16_t>(*in));
-            ++in;
-            --inLeft;
-            continue;
+        size_t end = i;
+        while (end < bytes.size() && byte(end) < 0x80) {
+            ++end;
         }
-        char* converted = buffer;
-        size_t bufferLeft = sizeof buffer;
-        const size_t result = iconv(handle_.get(), &in, &inLeft, &converted, &bufferLeft);
-        const int error = errno;
-        for (const char* unit = buffer; unit + 1 < converted; unit += 2) {
-            out.push_back(static_cast<char16_t>(static_cast<unsigned char>(unit[0]) |
-                                                (static_cast<unsigned char>(unit[1]) << 8)));
+        const size_t widened = out.size();
+        out.resize(widened + (end - i));
+        for (size_t k = i; k < end; ++k) {
+            out[widened + (k - i)] = static_cast<char16_t>(byte(k));
         }
-        if (result == static_cast<size_t>(-1) && error != E2BIG) {
-            // EILSEQ: an invalid sequence; EINVAL: a sequence cut off at the end.
-            return bytes.size() - inLeft;
+        if (end == bytes.size()) {
+            break;
         }
+        // The run of other characters, to the first long stretch of ASCII that starts at a
+        // character (a short one goes through the converter with them).
+        i = end;
+        while (end < bytes.size()) {
+            if (byte(end) >= 0x80) {
+                end += IsLeadByte(byte(end)) ? 2 : 1;
+                continue;
+            }
+            size_t ascii = end;
+            while (ascii < bytes.size() && ascii - end < kShortAscii && byte(ascii) < 0x80) {
+                ++ascii;
+            }
+            if (ascii == bytes.size() || ascii - end >= kShortAscii) {
+                break;
+            }
+            end = ascii;
+        }
+        end = std::min(end, bytes.size());
+        if (!handle_) {
+            handle_.emplace(kNativeUtf16, "CP932");
+        }
+        char* in = const_cast<char*>(bytes.data() + i);  // iconv's signature; not changed
+        size_t inLeft = end - i;
+        // The converter writes code units in this machine's byte order, so they are copied whole.
+        char16_t buffer[8192];
+        while (inLeft > 0) {
+            char* converted = reinterpret_cast<char*>(buffer);
+            size_t bufferLeft = sizeof buffer;
+            const size_t result = iconv(handle_->get(), &in, &inLeft, &converted, &bufferLeft);
+            const int error = errno;
+            out.append(buffer, (sizeof buffer - bufferLeft) / sizeof(char16_t));
+            if (result == static_cast<size_t>(-1) && error != E2BIG) {
+                // EILSEQ: an invalid sequence; EINVAL: a sequence cut off at the end.
+                iconv(handle_->get(), nullptr, nullptr, nullptr, nullptr);
+                return static_cast<size_t>(in - bytes.data());
+            }
+        }
+        i = end;
     }
     return std::nullopt;
 }

@@ -13,18 +13,20 @@ namespace kavrel {
 
 std::optional<FileError> ImportedChips::Find(std::u16string_view name, bool completeNumbers,
                                              int32_t line, WorkingChip*& chip) {
-    auto found = index_.find(name);
-    if (found == index_.end()) {
+    int32_t found = index_.Find(name);
+    if (found < 0) {
         if (static_cast<int32_t>(chips_.size()) >= kMaxChipsInFile) {
             return LineError(FileErrorKind::LimitExceeded, line,
                              u"部品が" + DecimalText(kMaxChipsInFile) + u"個を超えています。",
                              QuotedInMessage(name));
         }
-        found = index_.emplace(std::u16string(name), chips_.size()).first;
+        found = static_cast<int32_t>(chips_.size());
         chips_.push_back(
-            WorkingChip{std::u16string(name), completeNumbers, {}, {}, std::nullopt, 0});
+            WorkingChip{std::u16string(name), completeNumbers, {}, std::nullopt, 0, 0});
+        index_.Insert(chips_.back().name, found);
+        chipAt_.push_back(&chips_.back());
     }
-    chip = &chips_[found->second];
+    chip = chipAt_[static_cast<size_t>(found)];
     return std::nullopt;
 }
 
@@ -35,8 +37,11 @@ std::optional<FileError> ImportedChips::AddChip(std::u16string_view name, bool c
 }
 
 std::optional<FileError> ImportedChips::AddPin(std::u16string_view chipName,
-                                               std::u16string_view pinName,
-                                               const std::u16string& net, int32_t line) {
+                                               std::u16string_view pinName, int32_t net,
+                                               int32_t line) {
+    if (auto error = CheckNameLength(pinName, line)) {
+        return error;  // the readers check their names first; a working pin relies on it
+    }
     PinSortKey key;
     if (const std::optional<double> number = ReadNumber(pinName)) {
         const double rounded = std::nearbyint(*number);  // halves to the even neighbour
@@ -62,8 +67,13 @@ std::optional<FileError> ImportedChips::AddPin(std::u16string_view chipName,
                              DecimalText(kMaxPinsPerChip) + u"本を超えています。",
                          QuotedInMessage(chip->name));
     }
-    chip->pins.push_back(ChipPin{std::u16string(pinName), net});
-    chip->keys.push_back(key);
+    if (chip->pins.empty()) {
+        chip->pins.reserve(8);  // fewer steps of growth for the usual small chip
+    }
+    chip->pins.push_back(WorkingPin{
+        static_cast<uint32_t>(pinNames_.size()), net, static_cast<uint16_t>(pinName.size()),
+        static_cast<uint16_t>(key.numeric ? 1 : 0), static_cast<int16_t>(key.value)});
+    pinNames_.append(pinName);
     if (key.numeric && (!chip->highest || key.value > *chip->highest)) {
         chip->highest = key.value;
         chip->highestLine = line;
@@ -71,12 +81,26 @@ std::optional<FileError> ImportedChips::AddPin(std::u16string_view chipName,
     return std::nullopt;
 }
 
-FileResult<std::vector<Chip>> ImportedChips::Finish() {
+FileResult<std::vector<Chip>> ImportedChips::Finish(
+    const std::function<const std::u16string&(int32_t)>& netName) {
+    // The chip table is ordered by the names' code units.
+    std::vector<std::pair<std::u16string_view, size_t>> byName;
+    byName.reserve(chips_.size());
+    for (size_t i = 0; i < chips_.size(); ++i) {
+        byName.emplace_back(chips_[i].name, i);
+    }
+    std::sort(byName.begin(), byName.end());  // names are distinct: the index never decides
+    std::vector<size_t> order;
+    order.reserve(byName.size());
+    for (const auto& [name, index] : byName) {
+        order.push_back(index);
+    }
     // Every limit is checked before the pins are added, so nothing large is built first.
     int64_t total = 0;
-    for (const auto& [name, index] : index_) {
+    for (const size_t index : order) {
         WorkingChip& chip = chips_[index];
-        const int64_t count = static_cast<int64_t>(chip.pins.size()) + MissingCount(chip);
+        chip.missingCount = MarkMissingNumbers(chip);
+        const int64_t count = static_cast<int64_t>(chip.pins.size()) + chip.missingCount;
         if (count > kMaxPinsPerChip) {
             return LineError(FileErrorKind::LimitExceeded, chip.highestLine,
                              u"部品「" + QuotedInMessage(chip.name) +
@@ -92,43 +116,72 @@ FileResult<std::vector<Chip>> ImportedChips::Finish() {
         }
     }
     std::vector<Chip> chips;
-    chips.reserve(index_.size());
-    for (const auto& [name, index] : index_) {
-        WorkingChip& chip = chips_[index];
-        AddMissingPins(chip);
-        SelectionSortPins(chip.pins, chip.keys);
-        chips.push_back(Chip{std::move(chip.name), std::move(chip.pins), false});
+    chips.reserve(order.size());
+    for (const size_t index : order) {
+        chips.push_back(MakeChip(chips_[index], netName));
     }
     return chips;
 }
 
-// Which of the numbers 1..highest-1 no numeric pin of the chip has (none for a chip that does not
-// complete its numbers).
-std::vector<bool> ImportedChips::MissingNumbers(const WorkingChip& chip) {
+Chip ImportedChips::MakeChip(WorkingChip& chip,
+                             const std::function<const std::u16string&(int32_t)>& netName) {
+    // The missing numbers come after the chip's own pins, in increasing order, as if they were
+    // read last: ties in the sort are decided by position.
+    if (chip.missingCount > 0) {
+        MarkMissingNumbers(chip);
+    } else {
+        missing_.clear();
+    }
+    missingStarts_.clear();
+    missingNames_.clear();
+    keys_.clear();
+    for (const WorkingPin& pin : chip.pins) {
+        keys_.push_back(pin.Key());
+    }
+    for (size_t m = 1; m < missing_.size(); ++m) {
+        if (missing_[m] != 0) {
+            missingStarts_.push_back(missingNames_.size());
+            missingNames_.append(DecimalText(static_cast<int64_t>(m)));
+            keys_.push_back(PinSortKey{true, static_cast<int32_t>(m)});
+        }
+    }
+    missingStarts_.push_back(missingNames_.size());
+    names_.clear();
+    for (const WorkingPin& pin : chip.pins) {
+        names_.emplace_back(pinNames_.data() + pin.nameStart, pin.nameLength);
+    }
+    for (size_t k = 0; k + 1 < missingStarts_.size(); ++k) {
+        names_.emplace_back(missingNames_.data() + missingStarts_[k],
+                            missingStarts_[k + 1] - missingStarts_[k]);
+    }
+    SelectionSortOrder(names_, keys_, order_);
+    Chip made{std::move(chip.name), {}, false};
+    made.Pins.reserve(order_.size());
+    for (const uint32_t index : order_) {
+        ChipPin& pin = made.Pins.emplace_back();
+        pin.Name.assign(names_[index]);
+        if (index < chip.pins.size() && chip.pins[index].net >= 0) {
+            pin.NetName.assign(netName(chip.pins[index].net));
+        }
+    }
+    // The working pins are done with: their memory goes back as the table is built.
+    chip.pins = {};
+    return made;
+}
+
+int64_t ImportedChips::MarkMissingNumbers(const WorkingChip& chip) {
     const int32_t highest = chip.completeNumbers ? chip.highest.value_or(0) : 0;
-    std::vector<bool> missing(static_cast<size_t>(std::max(highest, 1)), true);
-    missing[0] = false;
-    for (const PinSortKey& key : chip.keys) {
-        if (key.numeric && key.value >= 1 && key.value < highest) {
-            missing[static_cast<size_t>(key.value)] = false;
+    missing_.assign(static_cast<size_t>(std::max(highest, 1)), 1);
+    missing_[0] = 0;
+    int64_t count = highest > 1 ? highest - 1 : 0;
+    for (const WorkingPin& pin : chip.pins) {
+        if (pin.numeric && pin.value >= 1 && pin.value < highest &&
+            missing_[static_cast<size_t>(pin.value)] != 0) {
+            missing_[static_cast<size_t>(pin.value)] = 0;
+            --count;
         }
     }
-    return missing;
-}
-
-int64_t ImportedChips::MissingCount(const WorkingChip& chip) {
-    const std::vector<bool> missing = MissingNumbers(chip);
-    return std::count(missing.begin(), missing.end(), true);
-}
-
-void ImportedChips::AddMissingPins(WorkingChip& chip) {
-    const std::vector<bool> missing = MissingNumbers(chip);
-    for (size_t m = 1; m < missing.size(); ++m) {
-        if (missing[m]) {
-            chip.pins.push_back(ChipPin{DecimalText(static_cast<int64_t>(m)), {}});
-            chip.keys.push_back(PinSortKey{true, static_cast<int32_t>(m)});
-        }
-    }
+    return count;
 }
 
 }  // namespace kavrel

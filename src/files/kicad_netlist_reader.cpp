@@ -232,15 +232,16 @@ class KicadReader {
             const std::vector<std::u16string> pinNames =
                 StorableNames(distinct, NameKind::Pin, chipNames[c], result.nameChanges);
             for (const RawPin& pin : chip.pins) {
-                const std::u16string& net =
-                    pin.net < 0 ? std::u16string() : netNames[static_cast<size_t>(pin.net)];
-                if (auto error = chips.AddPin(chipNames[c], pinNames[pinIndex.at(pin.name)], net,
-                                              pin.line)) {
+                if (auto error = chips.AddPin(chipNames[c], pinNames[pinIndex.at(pin.name)],
+                                              pin.net, pin.line)) {
                     return *error;
                 }
             }
         }
-        FileResult<std::vector<Chip>> table = chips.Finish();
+        FileResult<std::vector<Chip>> table =
+            chips.Finish([&netNames](int32_t net) -> const std::u16string& {
+                return netNames[static_cast<size_t>(net)];
+            });
         if (!table.ok()) {
             return table.error();
         }

@@ -9,18 +9,32 @@
 
 namespace kavrel {
 
-std::u16string NameProblem(std::u16string_view name, NameKind kind, NameUse use) {
+bool IsAsciiText(std::u16string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x80; });
+}
+
+std::u16string NameProblem(std::u16string_view name, NameKind kind, NameUse use,
+                           Cp932Encoder& encoder) {
     if (const std::optional<char16_t> forbidden = FirstForbiddenCharacter(name, kind, use)) {
         if (*forbidden == u'\r' || *forbidden == u'\n') {
             return u"に改行が含まれています。";
         }
         return u"に「" + std::u16string(1, *forbidden) + u"」が含まれています。";
     }
-    const auto encoded = EncodeCp932(name);  // ASCII names skip the converter
+    // ASCII names skip the converter.
+    if (IsAsciiText(name)) {
+        return {};
+    }
+    const auto encoded = encoder.Encode(name);
     if (const auto* bad = std::get_if<Cp932Unencodable>(&encoded)) {
         return UnencodableProblem(name, *bad);
     }
     return {};
+}
+
+std::u16string NameProblem(std::u16string_view name, NameKind kind, NameUse use) {
+    Cp932Encoder encoder;
+    return NameProblem(name, kind, use, encoder);
 }
 
 std::u16string UnencodableProblem(std::u16string_view text, const Cp932Unencodable& bad) {
@@ -32,8 +46,18 @@ std::u16string UnencodableProblem(std::u16string_view text, const Cp932Unencodab
 
 const std::u16string* ReadBackNames::Add(std::u16string_view written,
                                          const std::u16string& original) {
-    const auto [entry, added] = names_.emplace(Cp932ReadBack(written), &original);
-    return !added && *entry->second != original ? entry->second : nullptr;
+    std::u16string_view readBack = written;
+    if (!IsAsciiText(written)) {
+        readBacks_.push_back(converter_.ReadBack(written));
+        readBack = readBacks_.back();
+    }
+    const auto [first, added] = index_.Insert(readBack, static_cast<int32_t>(originals_.size()));
+    if (added) {
+        originals_.push_back(&original);
+        return nullptr;
+    }
+    const std::u16string* twin = originals_[static_cast<size_t>(first)];
+    return *twin != original ? twin : nullptr;
 }
 
 FileError MergedNamesError(std::u16string_view label, const std::u16string& first,

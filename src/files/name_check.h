@@ -1,19 +1,27 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "files/cp932.h"
 #include "files/file_error.h"
+#include "files/name_index.h"
 #include "model/name_rules.h"
 
 namespace kavrel {
 
+// Whether every code unit of `text` is ASCII (such names skip the code page converter).
+bool IsAsciiText(std::u16string_view text);
+
 // What keeps `name`, a name of `kind`, out of the file `use`, as the end of a sentence that starts
 // with 「name」: the first character the name rules forbid there (a CR or LF is named a line
 // break), or a character code page 932 cannot hold. Empty when the name survives the file.
+// `encoder`: the converter of the walk that checks name after name.
+std::u16string NameProblem(std::u16string_view name, NameKind kind, NameUse use,
+                           Cp932Encoder& encoder);
 std::u16string NameProblem(std::u16string_view name, NameKind kind, NameUse use);
 
 // The end of such a sentence for a character of `text` that code page 932 cannot hold.
@@ -23,8 +31,9 @@ std::u16string UnencodableProblem(std::u16string_view text, const Cp932Unencodab
 // hold it) does not survive; `label` is called only then, so checking stays cheap.
 template <typename Label>
 std::optional<FileError> CheckName(const Label& label, std::u16string_view checked,
-                                   const std::u16string& shown, NameKind kind, NameUse use) {
-    std::u16string problem = NameProblem(checked, kind, use);
+                                   const std::u16string& shown, NameKind kind, NameUse use,
+                                   Cp932Encoder& encoder) {
+    std::u16string problem = NameProblem(checked, kind, use, encoder);
     if (problem.empty()) {
         return std::nullopt;
     }
@@ -40,12 +49,18 @@ std::optional<FileError> CheckName(const Label& label, std::u16string_view check
 // mapped its look-alikes (U+301C and U+FF5E are both written as 81 60).
 class ReadBackNames {
   public:
-    // Notes `original`, held by the file as `written`. Returns an earlier name, different from
-    // `original`, that reads back as the same text; null when there is none.
+    // Notes `original`, held by the file as `written` (a view kept until the walk ends). Returns
+    // an earlier name, different from `original`, that reads back as the same text; null when
+    // there is none.
     const std::u16string* Add(std::u16string_view written, const std::u16string& original);
 
   private:
-    std::unordered_map<std::u16string, const std::u16string*> names_;
+    NameIndex index_;  // read-back text -> its first name
+    std::vector<const std::u16string*> originals_;
+    // The read-back texts that differ from the written ones (ASCII reads back as it is written);
+    // a deque, so that the texts the index looks at stay in place.
+    std::deque<std::u16string> readBacks_;
+    Cp932ReadBackConverter converter_;
 };
 
 // The NameNotStorable error "<label>「first」と「second」は、…同じ名前になるため保存できません。",

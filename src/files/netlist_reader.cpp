@@ -1,14 +1,15 @@
 #include "files/netlist_reader.h"
 
 #include <algorithm>
+#include <deque>
 #include <optional>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "files/file_limits.h"
 #include "files/file_reading.h"
 #include "files/imported_chips.h"
+#include "files/name_index.h"
 #include "files/read_text.h"
 #include "files/text_file_reader.h"
 #include "model/blank_trim.h"
@@ -146,14 +147,17 @@ class NetlistBuilder {
             return LineError(FileErrorKind::BadSyntax, block.LineAt(second),
                              u"「[」が2つあります（「]」が抜けていませんか）。");
         }
-        const std::u16string net(netName);
-        if (netNames_.insert(net).second) {
-            if (static_cast<int32_t>(nets_.size()) >= kMaxNetsInFile) {
+        int32_t known = netIndex_.Find(netName);
+        if (known < 0) {
+            if (static_cast<int32_t>(netNames_.size()) >= kMaxNetsInFile) {
                 return LineError(FileErrorKind::LimitExceeded, nameLine,
                                  u"ネットが" + DecimalText(kMaxNetsInFile) + u"個を超えています。");
             }
-            nets_.push_back(Net{net, false});
+            known = static_cast<int32_t>(netNames_.size());
+            netNames_.emplace_back(netName);
+            netIndex_.Insert(netNames_.back(), known);
         }
+        const int32_t net = known;
         size_t start = open + 1;
         for (;;) {
             size_t comma = text.find(u',', start);
@@ -175,19 +179,24 @@ class NetlistBuilder {
     }
 
     FileResult<Document> Finish() {
-        FileResult<std::vector<Chip>> chips = chips_.Finish();
+        FileResult<std::vector<Chip>> chips =
+            chips_.Finish([this](int32_t net) -> const std::u16string& {
+                return netNames_[static_cast<size_t>(net)];
+            });
         if (!chips.ok()) {
             return chips.error();
         }
         Document document;
-        document.Nets = std::move(nets_);
         document.Chips = std::move(chips).value();
+        document.Nets.reserve(netNames_.size());
+        for (std::u16string& name : netNames_) {
+            document.Nets.push_back(Net{std::move(name), false});
+        }
         return document;
     }
 
   private:
-    std::optional<FileError> AddPin(std::u16string_view reference, const std::u16string& net,
-                                    int32_t line) {
+    std::optional<FileError> AddPin(std::u16string_view reference, int32_t net, int32_t line) {
         if (reference.empty()) {
             return LineError(FileErrorKind::BadSyntax, line,
                              u"空の項目があります（「,」の重なりか、空の「[]」）。");
@@ -222,8 +231,9 @@ class NetlistBuilder {
         return chips_.AddPin(chipName, pinName, net, line);
     }
 
-    std::vector<Net> nets_;
-    std::unordered_set<std::u16string> netNames_;
+    // In file order; a deque, so that the names the index looks at stay in place.
+    std::deque<std::u16string> netNames_;
+    NameIndex netIndex_;
     ImportedChips chips_;
 };
 

@@ -7,9 +7,11 @@ namespace kavrel {
 
 namespace {
 
+using Names = std::span<const std::u16string_view>;
+using Keys = std::span<const PinSortKey>;
+
 // Whether pin a sorts strictly before pin b.
-bool PinComesBefore(const std::vector<ChipPin>& pins, const std::vector<PinSortKey>& keys, size_t a,
-                    size_t b) {
+bool PinComesBefore(Names names, Keys keys, size_t a, size_t b) {
     const PinSortKey& ka = keys[a];
     const PinSortKey& kb = keys[b];
     if (ka.numeric && kb.numeric) {
@@ -18,26 +20,15 @@ bool PinComesBefore(const std::vector<ChipPin>& pins, const std::vector<PinSortK
     if (ka.numeric != kb.numeric) {
         return ka.numeric;
     }
-    return pins[a].Name < pins[b].Name;
-}
-
-// Puts pins[order[0]], pins[order[1]], ... in place.
-void ApplyOrder(std::vector<ChipPin>& pins, const std::vector<size_t>& order) {
-    std::vector<ChipPin> sorted;
-    sorted.reserve(pins.size());
-    for (const size_t index : order) {
-        sorted.push_back(std::move(pins[index]));
-    }
-    pins = std::move(sorted);
+    return names[a] < names[b];
 }
 
 // A tournament tree over the positions still to be placed. Each node holds the first position
 // of its range whose pin no other pin of the range comes strictly before (-1: none left).
 class FirstMinimumTree {
   public:
-    FirstMinimumTree(const std::vector<ChipPin>& pins, const std::vector<PinSortKey>& keys,
-                     const std::vector<size_t>& order)
-        : pins_(pins), keys_(keys), order_(order) {
+    FirstMinimumTree(Names names, Keys keys, const std::vector<uint32_t>& order)
+        : names_(names), keys_(keys), order_(order) {
         while (leaves_ < order.size()) {
             leaves_ *= 2;
         }
@@ -62,7 +53,7 @@ class FirstMinimumTree {
     }
 
   private:
-    bool Before(size_t a, size_t b) const { return PinComesBefore(pins_, keys_, a, b); }
+    bool Before(size_t a, size_t b) const { return PinComesBefore(names_, keys_, a, b); }
 
     // `left` covers lower positions, so on a tie it wins: the walk keeps its first minimum.
     int64_t Better(int64_t left, int64_t right) const {
@@ -76,36 +67,35 @@ class FirstMinimumTree {
                                                                                              : left;
     }
 
-    const std::vector<ChipPin>& pins_;
-    const std::vector<PinSortKey>& keys_;
-    const std::vector<size_t>& order_;
+    Names names_;
+    Keys keys_;
+    const std::vector<uint32_t>& order_;
     size_t leaves_ = 1;
     std::vector<int64_t> nodes_;
 };
 
 }  // namespace
 
-void SelectionSortPins(std::vector<ChipPin>& pins, const std::vector<PinSortKey>& keys) {
-    if (pins.size() < 2) {
-        return;
-    }
-    std::vector<size_t> order(pins.size());
+void SelectionSortOrder(Names names, Keys keys, std::vector<uint32_t>& order) {
+    order.resize(names.size());
     for (size_t i = 0; i < order.size(); ++i) {
-        order[i] = i;
+        order[i] = static_cast<uint32_t>(i);
+    }
+    if (order.size() < 2) {
+        return;
     }
     // When no two pins compare equal there is one sorted order, and any sort finds it; only ties
     // need the selection sort's exchanges. Pins numbered 1..n, the usual case, have none.
-    const auto before = [&](size_t a, size_t b) { return PinComesBefore(pins, keys, a, b); };
+    const auto before = [&](size_t a, size_t b) { return PinComesBefore(names, keys, a, b); };
     std::sort(order.begin(), order.end(), before);
     if (std::adjacent_find(order.begin(), order.end(),
                            [&](size_t a, size_t b) { return !before(a, b); }) == order.end()) {
-        ApplyOrder(pins, order);
         return;
     }
     for (size_t i = 0; i < order.size(); ++i) {
-        order[i] = i;
+        order[i] = static_cast<uint32_t>(i);
     }
-    FirstMinimumTree tree(pins, keys, order);
+    FirstMinimumTree tree(names, keys, order);
     for (size_t n = 0; n + 1 < order.size(); ++n) {
         const auto m = static_cast<size_t>(tree.First());
         std::swap(order[n], order[m]);
@@ -114,7 +104,22 @@ void SelectionSortPins(std::vector<ChipPin>& pins, const std::vector<PinSortKey>
             tree.Update(m, false);
         }
     }
-    ApplyOrder(pins, order);
+}
+
+void SelectionSortPins(std::vector<ChipPin>& pins, const std::vector<PinSortKey>& keys) {
+    std::vector<std::u16string_view> names;
+    names.reserve(pins.size());
+    for (const ChipPin& pin : pins) {
+        names.push_back(pin.Name);
+    }
+    std::vector<uint32_t> order;
+    SelectionSortOrder(names, keys, order);
+    std::vector<ChipPin> sorted;
+    sorted.reserve(pins.size());
+    for (const uint32_t index : order) {
+        sorted.push_back(std::move(pins[index]));
+    }
+    pins = std::move(sorted);
 }
 
 }  // namespace kavrel

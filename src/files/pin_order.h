@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/document.h"
@@ -21,5 +23,10 @@ struct PinSortKey {
 // equal (same number, or same name), so the result is the selection sort's, not a stable sort's.
 // Runs in O(n log n). `keys[i]` belongs to `pins[i]`.
 void SelectionSortPins(std::vector<ChipPin>& pins, const std::vector<PinSortKey>& keys);
+
+// The same order as positions: `order` becomes the positions i of the pins (name `names[i]`, key
+// `keys[i]`) in their sorted order.
+void SelectionSortOrder(std::span<const std::u16string_view> names,
+                        std::span<const PinSortKey> keys, std::vector<uint32_t>& order);
 
 }  // namespace kavrel

@@ -52,6 +52,8 @@ FileResult<Chip> ReadChipLine(std::u16string_view line, int32_t lineNumber) {
     }
     // The rest, with the "," the reading rule appends, is a series of "pin,net," pairs; a pin
     // name whose "," ends the line has no net field and is dropped.
+    const auto pairs = static_cast<size_t>(std::count(line.begin(), line.end(), u',') / 2);
+    chip.Pins.reserve(std::min(pairs, static_cast<size_t>(kMaxPinsPerChip)));
     size_t start = nameEnd + 1;
     while (start < line.size() + 1) {
         size_t pinEnd = line.find(u',', start);
@@ -75,7 +77,9 @@ FileResult<Chip> ReadChipLine(std::u16string_view line, int32_t lineNumber) {
                                  DecimalText(kMaxPinsPerChip) + u"本を超えています。",
                              QuotedInMessage(chip.Name));
         }
-        chip.Pins.push_back(ChipPin{std::u16string(pinName), std::u16string(netField)});
+        ChipPin& pin = chip.Pins.emplace_back();
+        pin.Name.assign(pinName);
+        pin.NetName.assign(netField);
         start = netEnd + 1;
     }
     return chip;

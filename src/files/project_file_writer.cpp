@@ -5,6 +5,7 @@
 #include "files/atomic_file.h"
 #include "files/cp932.h"
 #include "files/name_check.h"
+#include "files/name_index.h"
 #include "model/blank_trim.h"
 #include "model/name_rules.h"
 #include "model/unicode.h"
@@ -20,7 +21,18 @@ FileError NameRefusal(std::u16string_view reason, const std::u16string& original
 }  // namespace
 
 std::u16string ProjectFileText(const Document& document) {
+    size_t length = 2;
+    for (const Net& net : document.Nets) {
+        length += net.Name.size() + 1;
+    }
+    for (const Chip& chip : document.Chips) {
+        length += chip.Name.size() + 2;
+        for (const ChipPin& pin : chip.Pins) {
+            length += pin.Name.size() + pin.NetName.size() + 2;
+        }
+    }
     std::u16string text;
+    text.reserve(length);  // at least the text's length: built without regrowing
     for (size_t i = 0; i < document.Nets.size(); ++i) {
         if (i > 0) {
             text += u',';
@@ -42,6 +54,7 @@ std::u16string ProjectFileText(const Document& document) {
 }
 
 std::optional<FileError> FindUnstorableName(const Document& document) {
+    Cp932Encoder encoder;
     // Net names as the file gives them back, so that two nets that differ only in their blanks
     // ("VCC" and " VCC") or in a look-alike ("〜A" and "～A") are not merged into one name, which
     // would come back as two nets of the same name.
@@ -54,7 +67,7 @@ std::optional<FileError> FindUnstorableName(const Document& document) {
                 net.Name);
         }
         if (auto error = CheckName([] { return u"ネット名"; }, written, net.Name, NameKind::Net,
-                                   NameUse::ProjectFile)) {
+                                   NameUse::ProjectFile, encoder)) {
             return error;
         }
         if (const std::u16string* twin = netNames.Add(written, net.Name)) {
@@ -62,12 +75,13 @@ std::optional<FileError> FindUnstorableName(const Document& document) {
         }
     }
     ReadBackNames chipNames;
+    NameIndex checkedPinNets;
     for (const Chip& chip : document.Chips) {
         if (chip.Name.empty()) {
             return NameRefusal(u"名前のない部品は保存できません。", chip.Name);
         }
         if (auto error = CheckName([] { return u"部品名"; }, chip.Name, chip.Name, NameKind::Chip,
-                                   NameUse::ProjectFile)) {
+                                   NameUse::ProjectFile, encoder)) {
             return error;
         }
         if (const std::u16string* twin = chipNames.Add(chip.Name, chip.Name)) {
@@ -77,16 +91,23 @@ std::optional<FileError> FindUnstorableName(const Document& document) {
             const auto pinLabel = [&] {
                 return u"部品「" + QuotedInMessage(chip.Name) + u"」のピン名";
             };
-            if (auto error =
-                    CheckName(pinLabel, pin.Name, pin.Name, NameKind::Pin, NameUse::ProjectFile)) {
+            if (auto error = CheckName(pinLabel, pin.Name, pin.Name, NameKind::Pin,
+                                       NameUse::ProjectFile, encoder)) {
                 return error;
+            }
+            // A name that needs the converter is checked at its first pin only; an ASCII name
+            // is checked faster than it is looked up.
+            if (!IsAsciiText(pin.NetName) &&
+                !checkedPinNets.Insert(pin.NetName, static_cast<int32_t>(checkedPinNets.size()))
+                     .second) {
+                continue;
             }
             const auto netLabel = [&] {
                 return u"部品「" + QuotedInMessage(chip.Name) + u"」のピン「" +
                        QuotedInMessage(pin.Name) + u"」のネット名";
             };
             if (auto error = CheckName(netLabel, TrimBlanks(pin.NetName), pin.NetName,
-                                       NameKind::Net, NameUse::ProjectFile)) {
+                                       NameKind::Net, NameUse::ProjectFile, encoder)) {
                 return error;
             }
         }

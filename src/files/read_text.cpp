@@ -4,10 +4,7 @@
 
 namespace kavrel {
 
-std::optional<FileError> CheckNameLength(std::u16string_view name, int32_t line) {
-    if (IsWithinNameLength(name)) {
-        return std::nullopt;
-    }
+FileError NameTooLongError(std::u16string_view name, int32_t line) {
     const std::u16string quoted = QuotedInMessage(name);
     return LineError(FileErrorKind::LimitExceeded, line,
                      u"名前「" + quoted + u"」が長すぎます（" +

@@ -32,6 +32,15 @@ void Reserve(std::u16string& out, size_t more, size_t remainingBytes) {
     out.swap(grown);
 }
 
+// The first CR or LF from `start`, or the end of the bytes.
+size_t LineEnd(std::string_view bytes, size_t start) {
+    size_t end = start;
+    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') {
+        ++end;
+    }
+    return end;
+}
+
 }  // namespace
 
 TextFileReader::TextFileReader(std::string_view bytes) : bytes_(bytes) {
@@ -50,7 +59,7 @@ bool TextFileReader::AppendNextLine(std::u16string& out) {
         return false;
     }
     const size_t start = position_;
-    const size_t end = std::min(bytes_.find_first_of("\r\n", start), bytes_.size());
+    const size_t end = LineEnd(bytes_, start);
     if (utf8_ && firstInvalidUtf8_ && *firstInvalidUtf8_ < end) {
         // Reported when its line is reached, as a bad code page 932 byte is.
         error_ = InvalidByte(bytes_, *firstInvalidUtf8_, u"UTF-8");

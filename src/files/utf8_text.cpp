@@ -1,6 +1,7 @@
 #include "files/utf8_text.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace kavrel {
 
@@ -40,12 +41,27 @@ size_t SequenceLength(std::string_view bytes, size_t i) {
     return length;
 }
 
+// Whether the eight bytes from `i` are all there and all ASCII.
+bool IsAsciiWord(std::string_view bytes, size_t i) {
+    uint64_t word = 0;
+    if (i + sizeof word > bytes.size()) {
+        return false;
+    }
+    std::memcpy(&word, bytes.data() + i, sizeof word);
+    return (word & 0x8080808080808080ULL) == 0;
+}
+
 }  // namespace
 
 Utf8Check CheckUtf8(std::string_view bytes) {
     Utf8Check result;
     size_t i = 0;
     while (i < bytes.size()) {
+        // ASCII eight bytes at a time: files are mostly ASCII.
+        if (IsAsciiWord(bytes, i)) {
+            i += 8;
+            continue;
+        }
         const size_t length = SequenceLength(bytes, i);
         if (length == 0) {
             result.firstInvalid = i;

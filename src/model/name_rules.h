@@ -32,7 +32,9 @@ std::optional<char16_t> FirstForbiddenCharacter(std::u16string_view name, NameKi
 inline constexpr size_t kMaxNameLength = 1000;
 
 // At most kMaxNameLength code units.
-bool IsWithinNameLength(std::u16string_view name);
+inline bool IsWithinNameLength(std::u16string_view name) {
+    return name.size() <= kMaxNameLength;
+}
 
 // The text of a name (or any text) quoted in a message: whole up to 100 characters, else its
 // first 100 characters and "…", so that a message stays readable and fast to show.

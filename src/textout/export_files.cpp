@@ -8,6 +8,7 @@
 #include "files/atomic_file.h"
 #include "files/cp932.h"
 #include "files/name_check.h"
+#include "files/name_index.h"
 #include "files/system_reason.h"
 #include "model/blank_trim.h"
 #include "model/name_rules.h"
@@ -17,15 +18,17 @@ namespace kavrel {
 
 namespace {
 
-// The netlist's reader drops blanks at either end of a pin reference and of its parts.
-std::optional<FileError> CheckNoEndBlanks(std::u16string label, const std::u16string& name) {
+// The netlist's reader drops blanks at either end of a pin reference and of its parts. `label` is
+// called only for such a name.
+template <typename Label>
+std::optional<FileError> CheckNoEndBlanks(const Label& label, const std::u16string& name) {
     if (name.empty() || (name.front() != u' ' && name.back() != u' ')) {
         return std::nullopt;
     }
     return FileError{FileErrorKind::NameNotStorable,
                      {},
                      0,
-                     label + u"「" + QuotedInMessage(name) +
+                     std::u16string(label()) + u"「" + QuotedInMessage(name) +
                          u"」の前後に空白があります（ネットリストを読み込むときに除かれます）。",
                      name};
 }
@@ -65,21 +68,31 @@ FileResult<std::optional<PreparedFile>> PrepareNcpFile(const Document& document,
 }  // namespace
 
 std::optional<FileError> FindUnexportableName(const Document& document) {
-    std::unordered_set<std::u16string_view> namedByPins;
+    Cp932Encoder encoder;
+    // Each pin's net by name (the first net of that name), found once for both walks below.
+    NameIndex netOfName(document.Nets.size());
+    for (size_t n = 0; n < document.Nets.size(); ++n) {
+        netOfName.Insert(document.Nets[n].Name, static_cast<int32_t>(n));
+    }
+    std::vector<int32_t> netOfPin;
+    std::vector<bool> namedByPins(document.Nets.size(), false);
     for (const Chip& chip : document.Chips) {
         for (const ChipPin& pin : chip.Pins) {
-            namedByPins.insert(pin.NetName);
+            const int32_t net = netOfName.Find(pin.NetName);
+            netOfPin.push_back(net);
+            if (net >= 0) {
+                namedByPins[static_cast<size_t>(net)] = true;
+            }
         }
     }
     // The nets that get a record: every net with pins, but "NC". The import trims their names
     // and merges blocks of the same name, so two names that read back the same are refused.
-    std::unordered_set<std::u16string_view> writtenNets;
     ReadBackNames netNames;
     for (const Net& net : document.Nets) {
-        if (net.Name == kNoConnectionNet || !namedByPins.contains(net.Name)) {
+        const auto first = static_cast<size_t>(netOfName.Find(net.Name));
+        if (net.Name == kNoConnectionNet || !namedByPins[first]) {
             continue;
         }
-        writtenNets.insert(net.Name);
         if (TrimBlanks(net.Name).empty()) {
             // Its record would read back without a net name.
             return FileError{
@@ -90,7 +103,7 @@ std::optional<FileError> FindUnexportableName(const Document& document) {
                 net.Name};
         }
         if (auto error = CheckName([] { return u"ネット名"; }, net.Name, net.Name, NameKind::Net,
-                                   NameUse::NetlistFile)) {
+                                   NameUse::NetlistFile, encoder)) {
             return error;
         }
         if (const std::u16string* twin = netNames.Add(TrimBlanks(net.Name), net.Name)) {
@@ -98,20 +111,23 @@ std::optional<FileError> FindUnexportableName(const Document& document) {
         }
     }
     ReadBackNames chipNames;
+    size_t p = 0;
     for (const Chip& chip : document.Chips) {
         bool chipChecked = false;
         for (const ChipPin& pin : chip.Pins) {
             const bool inNcpFile = pin.NetName.empty() || pin.NetName == kNoConnectionNet;
-            if (!inNcpFile && !writtenNets.contains(pin.NetName)) {
+            // Not "NC" and named by this pin: a net with a record.
+            const bool inNetlist = netOfPin[p++] >= 0;
+            if (!inNcpFile && !inNetlist) {
                 continue;  // its net does not exist: the pin is in neither file
             }
             if (!chipChecked) {
                 // A "-" would move the split of the pin reference, "[" or "]" the record's.
                 if (auto error = CheckName([] { return u"部品名"; }, chip.Name, chip.Name,
-                                           NameKind::Chip, NameUse::NetlistFile)) {
+                                           NameKind::Chip, NameUse::NetlistFile, encoder)) {
                     return error;
                 }
-                if (auto error = CheckNoEndBlanks(u"部品名", chip.Name)) {
+                if (auto error = CheckNoEndBlanks([] { return u"部品名"; }, chip.Name)) {
                     return error;
                 }
                 // The import makes one chip of all pins whose chip names read back the same.
@@ -123,11 +139,11 @@ std::optional<FileError> FindUnexportableName(const Document& document) {
             const auto pinLabel = [&] {
                 return u"部品「" + QuotedInMessage(chip.Name) + u"」のピン名";
             };
-            if (auto error =
-                    CheckName(pinLabel, pin.Name, pin.Name, NameKind::Pin, NameUse::NetlistFile)) {
+            if (auto error = CheckName(pinLabel, pin.Name, pin.Name, NameKind::Pin,
+                                       NameUse::NetlistFile, encoder)) {
                 return error;
             }
-            if (auto error = CheckNoEndBlanks(pinLabel(), pin.Name)) {
+            if (auto error = CheckNoEndBlanks(pinLabel, pin.Name)) {
                 return error;
             }
         }
@@ -136,10 +152,10 @@ std::optional<FileError> FindUnexportableName(const Document& document) {
 }
 
 FileResult<std::string> EncodeExportFile(std::u16string_view text) {
-    std::u16string content(text);
-    content += u"\r\n";
-    auto encoded = EncodeCp932(content);
-    if (const auto* bad = std::get_if<Cp932Unencodable>(&encoded)) {
+    std::string bytes;
+    bytes.reserve(text.size() + 2);
+    if (const std::optional<Cp932Unencodable> bad = Cp932Encoder().Append(text, bytes)) {
+        const std::u16string content = std::u16string(text) + u"\r\n";
         constexpr std::u16string_view kSeparators = u"[],\r\n";
         const size_t before = content.find_last_of(kSeparators, bad->offset);
         const size_t start = before == std::u16string::npos ? 0 : before + 1;
@@ -152,10 +168,11 @@ FileResult<std::string> EncodeExportFile(std::u16string_view text) {
                          u"「" + QuotedInMessage(piece) + u"」" + UnencodableProblem(content, *bad),
                          piece};
     }
-    if (auto error = CheckNotReadAsUtf8(std::get<std::string>(encoded), content, u"[],\r\n")) {
+    bytes += "\r\n";
+    if (auto error = CheckNotReadAsUtf8(bytes, text, u"[],\r\n")) {
         return *error;
     }
-    return std::get<std::string>(std::move(encoded));
+    return bytes;
 }
 
 std::optional<FileError> WriteNetlistFiles(const Document& document,

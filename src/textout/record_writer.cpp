@@ -17,6 +17,11 @@ RecordWriter::RecordWriter(std::u16string_view name, NetlistForm form) : form_(f
     text_.push_back(u'[');
 }
 
+void RecordWriter::ReserveForPins(size_t pins) {
+    // A reference of about ten units and its separator; a line break every few of them.
+    text_.reserve(text_.size() + pins * 12);
+}
+
 void RecordWriter::AddPin(std::u16string_view chipName, std::u16string_view pinName) {
     const size_t itemLength = chipName.size() + 1 + pinName.size() + 1;
     if (form_ == NetlistForm::DkStandard) {

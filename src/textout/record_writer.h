@@ -14,6 +14,9 @@ class RecordWriter {
   public:
     RecordWriter(std::u16string_view name, NetlistForm form);
 
+    // Room for about `pins` more pin references, so that a long record grows once.
+    void ReserveForPins(size_t pins);
+
     void AddPin(std::u16string_view chipName, std::u16string_view pinName);
     bool HasPins() const { return hasPins_; }
 

@@ -1,40 +1,68 @@
 #include "textout/written_nets.h"
 
-#include <unordered_map>
+#include "files/name_index.h"
 
 namespace kavrel {
 
-std::vector<WrittenNet> WrittenNets(const Document& document) {
-    // The pins of every net, gathered in one walk over the pins instead of one walk per net.
-    std::unordered_map<std::u16string_view, std::vector<PinReference>> groups;
-    groups.reserve(document.Nets.size());
+WrittenNetList::WrittenNetList(const Document& document) {
+    // The pins of every net, gathered in two walks over the pins into one array (a count per
+    // net, then each pin in its place) instead of one walk per net or one growing list per net.
+    // The first net of a name takes its pins; a second net of that name gets none.
+    NameIndex groupOfName(document.Nets.size());
     for (const Net& net : document.Nets) {
         if (net.Name != kNoConnectionNet) {
-            groups.try_emplace(net.Name);
+            groupOfName.Insert(net.Name, static_cast<int32_t>(groupOfName.size()));
         }
     }
+    size_t pinTotal = 0;
+    for (const Chip& chip : document.Chips) {
+        pinTotal += chip.Pins.size();
+    }
+    std::vector<int32_t> groupOfPin;
+    groupOfPin.reserve(pinTotal);
+    std::vector<size_t> starts(groupOfName.size() + 1, 0);
     for (const Chip& chip : document.Chips) {
         for (const ChipPin& pin : chip.Pins) {
             // An empty NetName is an unconnected pin; it belongs to no net.
-            if (pin.NetName.empty()) {
-                continue;
-            }
-            const auto group = groups.find(pin.NetName);
-            if (group != groups.end()) {
-                group->second.push_back({chip.Name, pin.Name});
+            const int32_t group = pin.NetName.empty() ? -1 : groupOfName.Find(pin.NetName);
+            groupOfPin.push_back(group);
+            if (group >= 0) {
+                ++starts[static_cast<size_t>(group) + 1];
             }
         }
     }
-    std::vector<WrittenNet> nets;
+    for (size_t g = 1; g < starts.size(); ++g) {
+        starts[g] += starts[g - 1];
+    }
+    pins_.resize(starts.back());
+    std::vector<size_t> next(starts.begin(), starts.end() - 1);
+    size_t p = 0;
+    for (const Chip& chip : document.Chips) {
+        for (const ChipPin& pin : chip.Pins) {
+            const int32_t group = groupOfPin[p++];
+            if (group >= 0) {
+                pins_[next[static_cast<size_t>(group)]++] = {chip.Name, pin.Name};
+            }
+        }
+    }
+    // Nets in table order; the groups were numbered in that order, so a net whose group number is
+    // not the next one is a second net of an earlier name.
+    size_t nextGroup = 0;
     for (const Net& net : document.Nets) {
-        const auto group = groups.find(net.Name);
-        if (group == groups.end() || group->second.empty()) {
+        if (net.Name == kNoConnectionNet) {
             continue;
         }
-        nets.push_back(WrittenNet{net.Name, std::move(group->second)});
-        group->second.clear();  // a second net of the same name gets no pins twice
+        const auto group = static_cast<size_t>(groupOfName.Find(net.Name));
+        if (group != nextGroup) {
+            continue;
+        }
+        ++nextGroup;
+        if (starts[group + 1] > starts[group]) {
+            nets_.push_back(
+                WrittenNet{net.Name, std::span<const PinReference>(pins_).subspan(
+                                         starts[group], starts[group + 1] - starts[group])});
+        }
     }
-    return nets;
 }
 
 }  // namespace kavrel

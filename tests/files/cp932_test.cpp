@@ -1,6 +1,9 @@
 #include "files/cp932.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <random>
 
 #include "files_test_support.h"
 
@@ -99,6 +102,94 @@ TEST(Cp932, LargeTextConvertsCompletely) {
     const std::string bytes = std::get<std::string>(EncodeCp932(text));
     EXPECT_EQ(bytes.size(), 400000u);
     EXPECT_EQ(std::get<std::u16string>(DecodeCp932(bytes)), text);
+}
+
+// One conversion of the whole input with a fresh converter: the text, or the offset (in input
+// code units) where it stopped.
+template <typename Output, typename Input>
+std::variant<Output, size_t> ConvertWhole(const char* to, const char* from, const Input& input) {
+    const iconv_t handle = iconv_open(to, from);
+    char* in = const_cast<char*>(reinterpret_cast<const char*>(input.data()));
+    size_t inLeft = input.size() * sizeof(input[0]);
+    std::string out(inLeft * 2 + 16, '\0');
+    char* next = out.data();
+    size_t outLeft = out.size();
+    const size_t result = iconv(handle, &in, &inLeft, &next, &outLeft);
+    iconv_close(handle);
+    if (result == static_cast<size_t>(-1)) {
+        return (input.size() * sizeof(input[0]) - inLeft) / sizeof(input[0]);
+    }
+    out.resize(out.size() - outLeft);
+    return Output(reinterpret_cast<const typename Output::value_type*>(out.data()),
+                  out.size() / sizeof(typename Output::value_type));
+}
+
+// ASCII skips the converter, which sees only the runs of other characters (with short stretches
+// of ASCII between them); with one converter reused after failures, every text must come out as
+// one conversion of the whole gives it: also where a second byte lies in the ASCII range (83 5C
+// is ソ), a lead byte is cut off by ASCII or the end, a surrogate stands alone, or an unencodable
+// character ends a run.
+TEST(Cp932, ConvertingRunsAgreesWithConvertingTheWhole) {
+    const std::vector<std::string> bytePieces = {"ASCII longer than a short stretch",
+                                                 "A",
+                                                 "\\",
+                                                 "~",
+                                                 ",",
+                                                 "\r\n",
+                                                 "\x83\x5C",
+                                                 "\x81\x40",
+                                                 "\xB1",
+                                                 "\x82\xA0",
+                                                 "\x80",
+                                                 "\xA0",
+                                                 "\x81",
+                                                 "\xFF",
+                                                 "\x81\x7F",
+                                                 "\xE0",
+                                                 "\x88\x9F"};
+    const std::vector<std::u16string> textPieces = {u"ASCII longer than a short stretch",
+                                                    u"A",
+                                                    u"\\",
+                                                    u"~",
+                                                    u",",
+                                                    u"部",
+                                                    u"ｱ",
+                                                    u"é",
+                                                    u"〜",
+                                                    u"😀",
+                                                    std::u16string(1, char16_t{0xD800}),
+                                                    std::u16string(1, char16_t{0xDC00}),
+                                                    u"①",
+                                                    u"한"};
+    std::mt19937 random(14);
+    Cp932Decoder decoder;
+    Cp932Encoder encoder;
+    for (int round = 0; round < 3000; ++round) {
+        std::string bytes;
+        std::u16string text;
+        for (size_t n = 1 + random() % 10; n > 0; --n) {
+            bytes += bytePieces[random() % bytePieces.size()];
+            text += textPieces[random() % textPieces.size()];
+        }
+        std::u16string decoded;
+        const std::optional<size_t> badByte = decoder.Append(bytes, decoded);
+        const auto wholeText = ConvertWhole<std::u16string>("UTF-16LE", "CP932", bytes);
+        if (const auto* offset = std::get_if<size_t>(&wholeText)) {
+            EXPECT_EQ(badByte, *offset) << round;
+        } else {
+            EXPECT_EQ(badByte, std::nullopt) << round;
+            EXPECT_EQ(decoded, std::get<std::u16string>(wholeText)) << round;
+        }
+        const auto encoded = encoder.Encode(text);
+        const auto wholeBytes = ConvertWhole<std::string>("CP932", "UTF-16LE", text);
+        if (const auto* offset = std::get_if<size_t>(&wholeBytes)) {
+            ASSERT_TRUE(std::holds_alternative<Cp932Unencodable>(encoded)) << round;
+            EXPECT_EQ(std::get<Cp932Unencodable>(encoded).offset, *offset) << round;
+        } else {
+            ASSERT_TRUE(std::holds_alternative<std::string>(encoded)) << round;
+            EXPECT_EQ(std::get<std::string>(encoded), std::get<std::string>(wholeBytes)) << round;
+        }
+    }
 }
 
 TEST(Cp932, CodePointText) {
