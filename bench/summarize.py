@@ -61,7 +61,8 @@ def main(path):
     print("| file step | board | CPU ms | wall ms | iconv CPU ms | iconv wall ms | ratio CPU | ratio wall |")
     print("|---|---|---|---|---|---|---|---|")
     pairs = [("open_KVR", "iconv_KVR"), ("import_NET", "iconv_NET"), ("save_KVR", "iconv_KVR"),
-             ("save_KVR_japanese", "iconv_KVR_japanese"), ("export_NET", "iconv_NET")]
+             ("save_KVR_japanese", "iconv_KVR_japanese"), ("export_NET", "iconv_NET"),
+             ("cli_import_NET", "iconv_NET"), ("cli_export_KVR", "iconv_KVR")]
     for board in ("L", "XL"):
         for step, reference in pairs:
             b = found.get(f"file/{step}/{board}")
@@ -69,8 +70,10 @@ def main(path):
             if not b or not r:
                 continue
             iconv_cpu = r.get("iconv_cpu_ms")
-            cpu_ratio = f"{ms(b, 'cpu_time') / iconv_cpu:.2f}" if iconv_cpu else ""
-            print(f"| {step} | {board} | {fmt(ms(b, 'cpu_time'))} | {fmt(ms(b, 'real_time'))} | "
+            # A kavrel-cli row's own CPU time is the child process's, in its counter.
+            cpu = b.get("cli_cpu_ms", ms(b, "cpu_time"))
+            cpu_ratio = f"{cpu / iconv_cpu:.2f}" if iconv_cpu else ""
+            print(f"| {step} | {board} | {fmt(cpu)} | {fmt(ms(b, 'real_time'))} | "
                   f"{fmt(iconv_cpu)} | {fmt(ms(r, 'real_time'))} | {cpu_ratio} | "
                   f"{ms(b, 'real_time') / ms(r, 'real_time'):.2f} |")
     print()
