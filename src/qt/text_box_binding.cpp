@@ -7,6 +7,7 @@
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 #include <cmath>
 #include <limits>
 
@@ -82,9 +83,9 @@ void TextBoxBinding::ApplyText() {
     const bool previous = applying_;
     applying_ = true;
     if (textEdit_ != nullptr) {
-        const QString shown = DisplayText(box_.Text());
-        if (textEdit_->toPlainText() != shown) {
-            ShowNewDocument(shown);
+        QString shown = DisplayText(box_.Text());
+        if (ShownPlainText() != shown) {
+            ShowNewDocument(std::move(shown));
         }
     } else {
         const QString shown = ToQString(box_.Text());
@@ -95,7 +96,12 @@ void TextBoxBinding::ApplyText() {
     applying_ = previous;
 }
 
-void TextBoxBinding::ShowNewDocument(const QString& shown) {
+QString TextBoxBinding::ShownPlainText() const {
+    return filling_ ? fillText_ : textEdit_->toPlainText();
+}
+
+void TextBoxBinding::ShowNewDocument(QString shown) {
+    StopFilling();
     // Filled apart from the editor, with the line spacing at once, then handed over: an editor
     // that shows its document lays out every line it is given before it returns (half a second
     // for a netlist of a megabyte), while a document it is handed is laid out screen first and
@@ -104,16 +110,65 @@ void TextBoxBinding::ShowNewDocument(const QString& shown) {
     auto* document = new QTextDocument(textEdit_);
     document->setDefaultFont(textEdit_->font());
     document->setUndoRedoEnabled(false);  // the program's text is no edit of the user's
+    // A long text: a few screens of lines at once, cut at the end of a line, the rest in slices
+    // while the program is idle, so that the window shows without building the whole text first.
+    constexpr qsizetype kFirstPart = 16 * 1024;
+    const qsizetype cut =
+        shown.size() > 2 * kFirstPart ? shown.indexOf(QLatin1Char('\n'), kFirstPart) : -1;
     QTextCursor cursor(document);
     cursor.setBlockFormat(LineSpacingFormat());
-    cursor.insertText(shown);
-    document->setUndoRedoEnabled(true);
+    cursor.insertText(cut < 0 ? shown : shown.first(cut));
     textEdit_->setDocument(document);
+    if (cut < 0) {
+        document->setUndoRedoEnabled(true);
+        return;
+    }
+    fillText_ = std::move(shown);
+    filled_ = cut;
+    filling_ = true;
+    // Read-only until whole: an edit never meets a partial text.
+    textEdit_->setReadOnly(true);
+    QTimer::singleShot(0, this, &TextBoxBinding::AppendNextSlice);
+}
+
+void TextBoxBinding::AppendNextSlice() {
+    if (!filling_) {
+        return;
+    }
+    // A slice takes a few milliseconds to insert and lay out: the program stays responsive.
+    constexpr qsizetype kSlice = 16 * 1024;
+    const qsizetype found = fillText_.indexOf(QLatin1Char('\n'), filled_ + kSlice);
+    const qsizetype end = found < 0 ? fillText_.size() : found;
+    const bool previous = applying_;
+    applying_ = true;
+    // A cursor of its own: the user's cursor and the scroll position stay where they are. The
+    // lines it makes take the spacing of the line it stands on.
+    QTextCursor cursor(textEdit_->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(fillText_.sliced(filled_, end - filled_));
+    applying_ = previous;
+    filled_ = end;
+    if (filled_ < fillText_.size()) {
+        QTimer::singleShot(0, this, &TextBoxBinding::AppendNextSlice);
+        return;
+    }
+    StopFilling();
+}
+
+void TextBoxBinding::StopFilling() {
+    if (!filling_) {
+        return;
+    }
+    filling_ = false;
+    fillText_.clear();
+    filled_ = 0;
+    textEdit_->document()->setUndoRedoEnabled(true);
+    textEdit_->setReadOnly(box_.Locked());
 }
 
 void TextBoxBinding::ApplyStyle() {
     if (textEdit_ != nullptr) {
-        textEdit_->setReadOnly(box_.Locked());
+        textEdit_->setReadOnly(filling_ || box_.Locked());
         const ScrollBars bars = box_.Scrolling();
         const bool vertical = bars == ScrollBars::Vertical || bars == ScrollBars::Both;
         const bool horizontal = bars == ScrollBars::Horizontal || bars == ScrollBars::Both;

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QObject>
+#include <QString>
 #include <QTextBlockFormat>
 #include <QTextEdit>
 
@@ -16,6 +17,8 @@ namespace kavrel {
 // when it differs. Enter, Escape, Up and Down (with Shift/Ctrl/Alt) also go to the box's
 // key-down event before the editor handles them. A double-click in a multi-line editor goes to
 // the box's double-click event with the line under the pointer, when the box has a handler.
+// A long text shows its first screens at once and fills in while the program is idle, read-only
+// until it is whole.
 //
 // The binding is a child of its editor and goes with it. Whether the box is multi-line is read
 // when the editor is made; NeedsOtherEditor() tells when the box changed its mind.
@@ -38,7 +41,11 @@ class TextBoxBinding : public QObject {
 
   private:
     void UserEdited(const QString& shownText);
-    void ShowNewDocument(const QString& shown);
+    // The text the multi-line editor shows, or will once a fill in slices is done.
+    QString ShownPlainText() const;
+    void ShowNewDocument(QString shown);
+    void AppendNextSlice();
+    void StopFilling();
     // The lines of the multi-line editor, every one of them, get the gap of LineGap.
     void ApplyLineSpacing();
     QTextBlockFormat LineSpacingFormat() const;
@@ -48,6 +55,10 @@ class TextBoxBinding : public QObject {
     QLineEdit* lineEdit_ = nullptr;
     QTextEdit* textEdit_ = nullptr;
     bool applying_ = false;
+    // A fill in slices: the whole text and how much of it is in the editor.
+    bool filling_ = false;
+    QString fillText_;
+    qsizetype filled_ = 0;
 };
 
 // The key-down code and Shift/Ctrl/Alt bits of a key press, for the keys a text box reports;

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -164,6 +165,38 @@ TEST_F(FormViewControlsTest, AMultiLineBoxKeepsCrLfInTheControlAndShowsLines) {
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->geometry(), ToPixelRect(form.memo.Geometry()));
     EXPECT_TRUE(line->isVisible());
+}
+
+TEST_F(FormViewControlsTest, ALongTextShowsAtOnceAndFillsInWhileIdleReadOnlyUntilWhole) {
+    auto* memo = WidgetOf<QTextEdit>(view, form.memo);
+    ASSERT_NE(memo, nullptr);
+    std::u16string text;
+    QString shown;
+    for (int i = 0; i < 6000; ++i) {
+        const std::string line = "N" + std::to_string(i) + "[U" + std::to_string(i) + "-1]";
+        text += std::u16string(line.begin(), line.end()) + u"\r\n";
+        shown += QString::fromStdString(line) + QLatin1Char('\n');
+    }
+    form.memo.SetText(text);
+    // The first screens are there at once, the rest is still coming: nobody may type yet.
+    EXPECT_TRUE(memo->isReadOnly());
+    EXPECT_TRUE(shown.startsWith(memo->toPlainText()));
+    EXPECT_LT(memo->toPlainText().size(), shown.size());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return memo->toPlainText() == shown; }));
+    EXPECT_FALSE(memo->isReadOnly());
+    EXPECT_FALSE(memo->document()->isUndoAvailable());  // the program's text is no user edit
+    const QTextBlock last = memo->document()->lastBlock().previous();
+    EXPECT_EQ(last.text(), QStringLiteral("N5999[U5999-1]"));
+    EXPECT_EQ(last.blockFormat().lineHeightType(), QTextBlockFormat::LineDistanceHeight);
+
+    // A new text while filling replaces it; a locked box stays read-only after its fill.
+    form.memo.SetText(text);
+    form.memo.SetText(u"A\r\n");
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("A\n"));
+    form.memo.SetLocked(true);
+    form.memo.SetText(text);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return memo->toPlainText() == shown; }));
+    EXPECT_TRUE(memo->isReadOnly());
 }
 
 TEST_F(FormViewControlsTest, AMultiLineBoxDrawsUnderscoresAndCommasWithinTheirLine) {
