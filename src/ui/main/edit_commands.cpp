@@ -243,6 +243,18 @@ void ApplyPinRowUpdates(ListBox& list, std::vector<PinRowUpdate>& updates) {
     list.RemoveRows(std::move(removals));
 }
 
+// Whether the changes insert, remove or select chips, or insert or remove pins: then the chip
+// list's rows themselves may differ from what they were.
+bool MovesChipsOrPins(const ChangeJournal& changes) {
+    return std::any_of(changes.changes.begin(), changes.changes.end(), [](const Change& change) {
+        return std::holds_alternative<change::PinInserted>(change) ||
+               std::holds_alternative<change::PinRemoved>(change) ||
+               std::holds_alternative<change::ChipsInserted>(change) ||
+               std::holds_alternative<change::ChipsRemoved>(change) ||
+               std::holds_alternative<change::ChipSelected>(change);
+    });
+}
+
 }  // namespace
 
 FormMain::CommandScope::CommandScope(FormMain& form, std::u16string_view name)
@@ -282,7 +294,7 @@ void FormMain::mnEditUndo_Click() {
     EditStep& step = history_.StepToUndo();
     ReplayStep(step);
     history_.Undone();
-    ShowDocumentWithState(step.before);
+    ShowDocumentWithState(step.before, step.changes);
     UpdateEditMenu();
 }
 
@@ -293,7 +305,7 @@ void FormMain::mnEditRedo_Click() {
     EditStep& step = history_.StepToRedo();
     ReplayStep(step);
     history_.Redone();
-    ShowDocumentWithState(step.after);
+    ShowDocumentWithState(step.after, step.changes);
     UpdateEditMenu();
 }
 
@@ -316,7 +328,26 @@ ListsState FormMain::CaptureListsState() const {
     return state;
 }
 
-void FormMain::ShowDocumentWithState(const ListsState& state) {
+void FormMain::ShowDocumentWithState(const ListsState& state, const ChangeJournal& changes) {
+    if (state.selectedChipRows == std::vector<int32_t>{state.chipRow} &&
+        ChipSideRowsStay(state.chipRow) && !MovesChipsOrPins(changes)) {
+        // The chip side stands where the state has it and, in 全表示, a rebuild would give back
+        // the rows it holds: they are brought up to date as after a command (on the largest
+        // board the all-chips row lists 100 000 pins), and only the net side is rebuilt.
+        openJournal_ = &changes;
+        rebuilt_ = {};
+        RefreshNetList();
+        BringListsUpToDate(changes);
+        openJournal_ = nullptr;
+        lstChipPin.ClearSelection();
+        RestoreCurrentRow(lstChipPin, state.chipPinRow);
+        RestoreCurrentRow(lstNet, state.netRow);
+        if (lstNet.Current() < 0) {
+            lstNetPin.Clear();
+        }
+        RestoreCurrentRow(lstNetPin, state.netPinRow);
+        return;
+    }
     RefreshNetList();
     RefreshChipList();
     {

@@ -392,8 +392,9 @@ class FormMain : public Form {
     // Takes `step` back, or does it again after an undo.
     void ReplayStep(EditStep& step);
     ListsState CaptureListsState() const;
-    // Rebuilds every list for the document after an undo or redo and restores `state`.
-    void ShowDocumentWithState(const ListsState& state);
+    // After an undo or redo: every list shows the document (`changes` took it there), with the
+    // rows of `state` current and selected.
+    void ShowDocumentWithState(const ListsState& state, const ChangeJournal& changes);
     // Brings the texts (and the pins the rows carry) of every list up to the document after the
     // changes in `changes`, keeping which rows exist, are current and selected; rows of pins that
     // are gone leave the pin lists.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "list_panel_fixture.h"
+#include "ui/main/row_lookup.h"
 
 namespace kavrel::test {
 namespace {
@@ -48,6 +49,30 @@ class KeptRowsTest : public ListPanelTest {
         EXPECT_EQ(StateOf(form.lstChip), chips);
         EXPECT_EQ(form.lstChip.SelectedRows(), selected);
         EXPECT_EQ(StateOf(form.lstChipPin), chipPins);
+    }
+
+    // After an undo or redo: the four lists exactly as a rebuild of every list with the same
+    // current rows leaves them.
+    void ExpectListsAsRebuilt() {
+        const std::vector<ListBox*> lists = {&form.lstChip, &form.lstChipPin, &form.lstNet,
+                                             &form.lstNetPin};
+        std::vector<ListState> shown;
+        std::vector<std::vector<int32_t>> selected;
+        for (const ListBox* list : lists) {
+            shown.push_back(StateOf(*list));
+            selected.push_back(list->SelectedRows());
+        }
+        form.RefreshNetList();
+        form.RefreshChipList();
+        form.lstChip.SetCurrent(shown[0].current);
+        RestoreCurrentRow(form.lstChipPin, shown[1].current);
+        RestoreCurrentRow(form.lstNet, shown[2].current);
+        RestoreCurrentRow(form.lstNetPin, shown[3].current);
+        for (size_t i = 0; i < lists.size(); ++i) {
+            SCOPED_TRACE("list " + std::to_string(i));
+            EXPECT_EQ(StateOf(*lists[i]), shown[i]);
+            EXPECT_EQ(lists[i]->SelectedRows(), selected[i]);
+        }
     }
 };
 
@@ -95,7 +120,17 @@ TEST_F(KeptRowsTest, WiringReleaseAndNetDeletionLeaveTheChipSideAsARebuild) {
         }
         ASSERT_EQ(form.lstChip.SelectedRows(), std::vector<int32_t>{c.chipRow});
         form.lstNet.SetCurrent(0);
+        const Document before = document;
         ExpectChipSideAsRebuilt([&] { c.command(form); });
+        const Document after = document;
+
+        // Undo and redo keep the chip side too, when it stands where the step has it.
+        form.mnEditUndo.UserChoose();
+        ASSERT_EQ(document, before);
+        ExpectListsAsRebuilt();
+        form.mnEditRedo.UserChoose();
+        ASSERT_EQ(document, after);
+        ExpectListsAsRebuilt();
     }
 }
 
