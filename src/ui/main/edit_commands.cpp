@@ -329,45 +329,41 @@ ListsState FormMain::CaptureListsState() const {
 }
 
 void FormMain::ShowDocumentWithState(const ListsState& state, const ChangeJournal& changes) {
-    if (state.selectedChipRows == std::vector<int32_t>{state.chipRow} &&
-        ChipSideRowsStay(state.chipRow) && !MovesChipsOrPins(changes)) {
-        // The chip side stands where the state has it and, in 全表示, a rebuild would give back
-        // the rows it holds: they are brought up to date as after a command (on the largest
-        // board the all-chips row lists 100 000 pins), and only the net side is rebuilt.
+    // When the chip side stands where the state has it and, in 全表示, a rebuild would give back
+    // the rows it holds, they are brought up to date as after a command (on the largest board the
+    // all-chips row lists 100 000 pins) and only the net side is rebuilt.
+    const bool keepChipSide = state.selectedChipRows == std::vector<int32_t>{state.chipRow} &&
+                              ChipSideRowsStay(state.chipRow) && !MovesChipsOrPins(changes);
+    if (keepChipSide) {
         openJournal_ = &changes;
         rebuilt_ = {};
-        RefreshNetList();
+    }
+    RefreshNetList();
+    if (keepChipSide) {
         BringListsUpToDate(changes);
         openJournal_ = nullptr;
         lstChipPin.ClearSelection();
-        RestoreCurrentRow(lstChipPin, state.chipPinRow);
-        RestoreCurrentRow(lstNet, state.netRow);
-        if (lstNet.Current() < 0) {
-            lstNetPin.Clear();
-        }
-        RestoreCurrentRow(lstNetPin, state.netPinRow);
-        return;
-    }
-    RefreshNetList();
-    RefreshChipList();
-    {
-        // The selection comes back row by row; the pin list is filled once at the end.
-        const bool wasBusy = ChipListBusy;
-        ChipListBusy = true;
-        if (state.chipRow >= 0 && state.chipRow < lstChip.RowCount()) {
-            lstChip.SetCurrent(state.chipRow);
-        }
-        for (int32_t row = 0; row < lstChip.RowCount(); ++row) {
-            const bool selected = std::binary_search(state.selectedChipRows.begin(),
-                                                     state.selectedChipRows.end(), row);
-            lstChip.SetSelected(row, selected);
-        }
-        ChipListBusy = wasBusy;
-    }
-    if (lstChip.Current() >= 0) {
-        lstChip_Click();
     } else {
-        lstChipPin.Clear();
+        RefreshChipList();
+        {
+            // The selection comes back row by row; the pin list is filled once at the end.
+            const bool wasBusy = ChipListBusy;
+            ChipListBusy = true;
+            if (state.chipRow >= 0 && state.chipRow < lstChip.RowCount()) {
+                lstChip.SetCurrent(state.chipRow);
+            }
+            for (int32_t row = 0; row < lstChip.RowCount(); ++row) {
+                const bool selected = std::binary_search(state.selectedChipRows.begin(),
+                                                         state.selectedChipRows.end(), row);
+                lstChip.SetSelected(row, selected);
+            }
+            ChipListBusy = wasBusy;
+        }
+        if (lstChip.Current() >= 0) {
+            lstChip_Click();
+        } else {
+            lstChipPin.Clear();
+        }
     }
     RestoreCurrentRow(lstChipPin, state.chipPinRow);
     RestoreCurrentRow(lstNet, state.netRow);
