@@ -19,13 +19,9 @@ namespace {
 // and more (a chip name's "-", the brackets), so a name that passes survives both files.
 constexpr NameUse kFileRules = NameUse::NetlistFile;
 
-// What keeps a name of `kind` out of the files, as NameProblem says it. Most names are plain ASCII
-// with nothing forbidden, which every file holds: they skip the code page converter.
+// What keeps a name of `kind` out of the files, as NameProblem says it (plain ASCII names skip
+// the code page converter there).
 std::u16string FileProblem(std::u16string_view name, NameKind kind) {
-    const bool ascii = std::all_of(name.begin(), name.end(), [](char16_t c) { return c < 0x80; });
-    if (ascii && !FirstForbiddenCharacter(name, kind, kFileRules)) {
-        return {};
-    }
     return NameProblem(name, kind, kFileRules);
 }
 

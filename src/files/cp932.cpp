@@ -6,19 +6,11 @@
 #include <stdexcept>
 
 #include "files/iconv_handle.h"
+#include "model/unicode.h"
 
 namespace kavrel {
 
 namespace {
-
-bool IsAscii(std::u16string_view text) {
-    for (const char16_t c : text) {
-        if (c >= 0x80) {
-            return false;
-        }
-    }
-    return true;
-}
 
 char32_t CharacterAt(std::u16string_view text, size_t offset) {
     const char16_t lead = text[offset];
@@ -140,7 +132,7 @@ std::variant<std::string, Cp932Unencodable> EncodeCp932(std::u16string_view text
 }
 
 bool IsCp932Encodable(std::u16string_view text) {
-    return IsAscii(text) || std::holds_alternative<std::string>(EncodeCp932(text));
+    return IsAsciiText(text) || std::holds_alternative<std::string>(EncodeCp932(text));
 }
 
 std::u16string Cp932ReadBack(std::u16string_view text) {
@@ -148,7 +140,7 @@ std::u16string Cp932ReadBack(std::u16string_view text) {
 }
 
 std::u16string Cp932ReadBackConverter::ReadBack(std::u16string_view text) {
-    if (IsAscii(text)) {
+    if (IsAsciiText(text)) {
         return std::u16string(text);
     }
     bytes_.clear();

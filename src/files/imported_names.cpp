@@ -9,6 +9,7 @@
 #include "model/document.h"
 #include "model/name_rules.h"
 #include "model/text_columns.h"
+#include "model/unicode.h"
 
 namespace kavrel {
 
@@ -31,7 +32,7 @@ std::u16string UnstorableCharacters(NameKind kind) {
 // Written in code page 932 and read back as the same text: look-alikes the converter maps onto
 // another character (U+301C onto U+FF5E) would change the name in the file.
 bool HoldsExactly(std::u16string_view text) {
-    if (std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x80; })) {
+    if (IsAsciiText(text)) {
         return true;
     }
     const auto encoded = EncodeCp932(text);

@@ -9,10 +9,6 @@
 
 namespace kavrel {
 
-bool IsAsciiText(std::u16string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x80; });
-}
-
 std::u16string NameProblem(std::u16string_view name, NameKind kind, NameUse use,
                            Cp932Encoder& encoder) {
     if (const std::optional<char16_t> forbidden = FirstForbiddenCharacter(name, kind, use)) {

@@ -10,11 +10,9 @@
 #include "files/file_error.h"
 #include "files/name_index.h"
 #include "model/name_rules.h"
+#include "model/unicode.h"
 
 namespace kavrel {
-
-// Whether every code unit of `text` is ASCII (such names skip the code page converter).
-bool IsAsciiText(std::u16string_view text);
 
 // What keeps `name`, a name of `kind`, out of the file `use`, as the end of a sentence that starts
 // with 「name」: the first character the name rules forbid there (a CR or LF is named a line

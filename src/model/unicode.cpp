@@ -1,5 +1,6 @@
 #include "model/unicode.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace kavrel {
@@ -87,6 +88,10 @@ std::string Utf16ToUtf8(std::u16string_view utf16) {
         }
     }
     return out;
+}
+
+bool IsAsciiText(std::u16string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x80; });
 }
 
 }  // namespace kavrel

@@ -10,4 +10,8 @@ namespace kavrel {
 std::u16string Utf8ToUtf16(std::string_view utf8);
 std::string Utf16ToUtf8(std::u16string_view utf16);
 
+// Whether every code unit of `text` is ASCII: such names need no code page converter and are the
+// same in every encoding the files use.
+bool IsAsciiText(std::u16string_view text);
+
 }  // namespace kavrel

@@ -1,17 +1,11 @@
 #include "textout/export_names.h"
 
-#include <algorithm>
-
 #include "files/name_check.h"  // UnencodableProblem
 #include "model/unicode.h"
 
 namespace kavrel {
 
 namespace {
-
-bool IsAscii(std::u16string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x80; });
-}
 
 // The first surrogate code unit that is not half of a pair.
 std::optional<size_t> LoneSurrogate(std::u16string_view text) {
@@ -62,7 +56,7 @@ FileResult<std::string> EncodeExportText(std::u16string_view text) {
 }
 
 size_t EncodedSize(std::u16string_view text) {
-    return IsAscii(text) ? text.size() : Utf16ToUtf8(text).size();
+    return IsAsciiText(text) ? text.size() : Utf16ToUtf8(text).size();
 }
 
 }  // namespace kavrel
