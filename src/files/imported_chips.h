@@ -18,7 +18,7 @@ namespace kavrel {
 
 // The chip table an import builds from the pins it meets: the chips sorted by name in code-unit
 // order, each chip's pins ordered numeric ones first by value, then the others by name (the
-// selection sort of SelectionSortPins), and, for a chip that asks for it, the missing pin
+// selection sort of SelectionSortOrder), and, for a chip that asks for it, the missing pin
 // numbers 1..highest-1 added as unconnected pins. The limits of a document are checked as the
 // pins come and before any missing number is added, each refusal with the line of the pin.
 class ImportedChips {

@@ -106,20 +106,4 @@ void SelectionSortOrder(Names names, Keys keys, std::vector<uint32_t>& order) {
     }
 }
 
-void SelectionSortPins(std::vector<ChipPin>& pins, const std::vector<PinSortKey>& keys) {
-    std::vector<std::u16string_view> names;
-    names.reserve(pins.size());
-    for (const ChipPin& pin : pins) {
-        names.push_back(pin.Name);
-    }
-    std::vector<uint32_t> order;
-    SelectionSortOrder(names, keys, order);
-    std::vector<ChipPin> sorted;
-    sorted.reserve(pins.size());
-    for (const uint32_t index : order) {
-        sorted.push_back(std::move(pins[index]));
-    }
-    pins = std::move(sorted);
-}
-
 }  // namespace kavrel

@@ -1,8 +1,13 @@
 #include "files/pin_order.h"
 
-#include <random>
-
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string_view>
+#include <vector>
+
+#include "model/document.h"
 
 namespace kavrel {
 namespace {
@@ -15,6 +20,21 @@ bool Before(const ChipPin& a, const PinSortKey& ka, const ChipPin& b, const PinS
         return ka.numeric;
     }
     return a.Name < b.Name;
+}
+
+// The pins put in the order SelectionSortOrder gives them.
+void SelectionSortPins(std::vector<ChipPin>& pins, const std::vector<PinSortKey>& keys) {
+    std::vector<std::u16string_view> names;
+    for (const ChipPin& pin : pins) {
+        names.push_back(pin.Name);
+    }
+    std::vector<uint32_t> order;
+    SelectionSortOrder(names, keys, order);
+    std::vector<ChipPin> sorted;
+    for (const uint32_t index : order) {
+        sorted.push_back(pins[index]);
+    }
+    pins = std::move(sorted);
 }
 
 // The selection sort written out step by step, as the reference.
