@@ -243,6 +243,12 @@ void ApplyPinRowUpdates(ListBox& list, std::vector<PinRowUpdate>& updates) {
     list.RemoveRows(std::move(removals));
 }
 
+// The moves of the changes since a list was rebuilt at `mark` (0: before the command; else the
+// journal's length then, plus one), from which the list's positions are as it was built.
+PositionMoves MovesSinceRebuild(const ChangeJournal& changes, size_t mark) {
+    return PositionMoves(changes, mark == 0 ? 0 : mark - 1);
+}
+
 // Whether the changes insert, remove or select chips, or insert or remove pins: then the chip
 // list's rows themselves may differ from what they were.
 bool MovesChipsOrPins(const ChangeJournal& changes) {
@@ -386,13 +392,9 @@ void FormMain::BringListsUpToDate(const ChangeJournal& changes) {
     // A step that both moves pins and renames or rewires them (none of the commands does) has its
     // rows found again by what they show, from the first moved chip on.
     const bool findAgain = moved && extent.pinsRenamedOrRewired;
-    // The journal position from which a list's positions are as the list was last rebuilt.
-    const auto movesSince = [&changes](size_t mark) {
-        return PositionMoves(changes, mark == 0 ? 0 : mark - 1);
-    };
-
     if (rebuilt_.chips != now) {
-        BringChipRowsUpToDate(*counts, extent.chips, findAgain, movesSince(rebuilt_.chips));
+        BringChipRowsUpToDate(*counts, extent.chips, findAgain,
+                              MovesSinceRebuild(changes, rebuilt_.chips));
     }
     if (rebuilt_.nets != now) {
         BringNetRowsUpToDate(*counts, extent.netNames,
@@ -437,7 +439,7 @@ void FormMain::FollowPinMoves(ListBox& list, PinList kind, size_t mark) {
         return;
     }
     // Only positions changed: each row's pin is where the moves took it, or gone.
-    const PositionMoves moves(*openJournal_, mark == 0 ? 0 : mark - 1);
+    const PositionMoves moves = MovesSinceRebuild(*openJournal_, mark);
     if (moves.empty()) {
         return;
     }
