@@ -47,6 +47,10 @@ bool TextBoxKeyCode(int qtKey, Qt::KeyboardModifiers modifiers, int16_t& keyCode
     return true;
 }
 
+// A long text goes into a multi-line editor this many characters at a time (cut at the end of a
+// line): a few screens of lines, inserted and laid out in a few milliseconds.
+constexpr qsizetype kFillSlice = 16 * 1024;
+
 int LineGap(const QFont& font) {
     return static_cast<int>(std::ceil(QFontMetricsF(font).lineSpacing() / 6.0));
 }
@@ -112,9 +116,8 @@ void TextBoxBinding::ShowNewDocument(QString shown) {
     document->setUndoRedoEnabled(false);  // the program's text is no edit of the user's
     // A long text: a few screens of lines at once, cut at the end of a line, the rest in slices
     // while the program is idle, so that the window shows without building the whole text first.
-    constexpr qsizetype kFirstPart = 16 * 1024;
     const qsizetype cut =
-        shown.size() > 2 * kFirstPart ? shown.indexOf(QLatin1Char('\n'), kFirstPart) : -1;
+        shown.size() > 2 * kFillSlice ? shown.indexOf(QLatin1Char('\n'), kFillSlice) : -1;
     QTextCursor cursor(document);
     cursor.setBlockFormat(LineSpacingFormat());
     cursor.insertText(cut < 0 ? shown : shown.first(cut));
@@ -135,9 +138,7 @@ void TextBoxBinding::AppendNextSlice() {
     if (!filling_) {
         return;
     }
-    // A slice takes a few milliseconds to insert and lay out: the program stays responsive.
-    constexpr qsizetype kSlice = 16 * 1024;
-    const qsizetype found = fillText_.indexOf(QLatin1Char('\n'), filled_ + kSlice);
+    const qsizetype found = fillText_.indexOf(QLatin1Char('\n'), filled_ + kFillSlice);
     const qsizetype end = found < 0 ? fillText_.size() : found;
     const bool previous = applying_;
     applying_ = true;
