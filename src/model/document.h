@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -51,6 +52,14 @@ struct Document {
     int32_t ChipCount() const { return static_cast<int32_t>(Chips.size()); }
     int32_t NetCount() const { return static_cast<int32_t>(Nets.size()); }
     bool IsEmpty() const { return Chips.empty() && Nets.empty(); }
+    // The pins of every chip together.
+    size_t PinTotal() const {
+        size_t total = 0;
+        for (const Chip& chip : Chips) {
+            total += chip.Pins.size();
+        }
+        return total;
+    }
 
     Chip& ChipAt(int32_t position) { return Chips.at(static_cast<size_t>(position - 1)); }
     const Chip& ChipAt(int32_t position) const {

@@ -20,11 +20,7 @@ int32_t CountPinsOnNetName(const Document& document, std::u16string_view netName
 }
 
 int32_t CountAllPins(const Document& document) {
-    int32_t count = 0;
-    for (const Chip& chip : document.Chips) {
-        count += chip.PinCount();
-    }
-    return count;
+    return static_cast<int32_t>(document.PinTotal());
 }
 
 int32_t CountAllConnectedPins(const Document& document) {

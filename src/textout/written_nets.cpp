@@ -14,12 +14,8 @@ WrittenNetList::WrittenNetList(const Document& document) {
             groupOfName.Insert(net.Name, static_cast<int32_t>(groupOfName.size()));
         }
     }
-    size_t pinTotal = 0;
-    for (const Chip& chip : document.Chips) {
-        pinTotal += chip.Pins.size();
-    }
     std::vector<int32_t> groupOfPin;
-    groupOfPin.reserve(pinTotal);
+    groupOfPin.reserve(document.PinTotal());
     std::vector<size_t> starts(groupOfName.size() + 1, 0);
     for (const Chip& chip : document.Chips) {
         for (const ChipPin& pin : chip.Pins) {

@@ -119,11 +119,7 @@ void FormMain::lstChip_Click() {
     std::vector<ListRow> pinRows;
     if (current == 0) {
         // Reserved, so that a board of 100 000 pins is not copied over and over as it grows.
-        size_t pinCount = 0;
-        for (const Chip& chip : document_.Chips) {
-            pinCount += chip.Pins.size();
-        }
-        pinRows.reserve(pinCount);
+        pinRows.reserve(document_.PinTotal());
         {
             FlagScope busy(ChipListBusy);
             for (int32_t row = 1; row < lstChip.RowCount(); ++row) {

@@ -60,11 +60,7 @@ bool KeptPinCounts::FitsDocument() const {
     if (counts_->ChipCount() != document_.ChipCount() || netCount_ != document_.NetCount()) {
         return false;
     }
-    int64_t pins = 0;
-    for (const Chip& chip : document_.Chips) {
-        pins += chip.PinCount();
-    }
-    return pins == counts_->Total();
+    return static_cast<int64_t>(document_.PinTotal()) == counts_->Total();
 }
 
 }  // namespace kavrel

@@ -63,11 +63,7 @@ void FormMain::lstNet_Click() {
         if (row == 0) {
             // The summary row lists nearly every pin: reserved, so that the rows are not copied
             // as the list grows.
-            size_t pinCount = 0;
-            for (const Chip& chip : document_.Chips) {
-                pinCount += chip.Pins.size();
-            }
-            pinRows.reserve(pinCount);
+            pinRows.reserve(document_.PinTotal());
         }
         for (int32_t chip = 1; chip <= document_.ChipCount(); ++chip) {
             const Chip& record = document_.ChipAt(chip);
