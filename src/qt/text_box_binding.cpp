@@ -50,6 +50,9 @@ bool TextBoxKeyCode(int qtKey, Qt::KeyboardModifiers modifiers, int16_t& keyCode
 // A long text goes into a multi-line editor this many characters at a time (cut at the end of a
 // line): a few screens of lines, inserted and laid out in a few milliseconds.
 constexpr qsizetype kFillSlice = 16 * 1024;
+// The part shown at once: about as many lines as a tall screen holds (70 to 100 of a netlist;
+// the next slice follows at once), so the window opens after laying out only what it shows.
+constexpr qsizetype kFirstPart = 4 * 1024;
 
 int LineGap(const QFont& font) {
     return static_cast<int>(std::ceil(QFontMetricsF(font).lineSpacing() / 6.0));
@@ -117,7 +120,7 @@ void TextBoxBinding::ShowNewDocument(QString shown) {
     // A long text: a few screens of lines at once, cut at the end of a line, the rest in slices
     // while the program is idle, so that the window shows without building the whole text first.
     const qsizetype cut =
-        shown.size() > 2 * kFillSlice ? shown.indexOf(QLatin1Char('\n'), kFillSlice) : -1;
+        shown.size() > 2 * kFillSlice ? shown.indexOf(QLatin1Char('\n'), kFirstPart) : -1;
     QTextCursor cursor(document);
     cursor.setBlockFormat(LineSpacingFormat());
     cursor.insertText(cut < 0 ? shown : shown.first(cut));

@@ -52,9 +52,12 @@ void SetRowTextIfChanged(ListBox& list, int32_t row, std::u16string text) {
 // names that gained or lost pins, whether the net table changed, and the first chip from which
 // positions moved.
 struct StepExtent {
-    std::unordered_set<ItemKey> pins;         // renamed or rewired: chip-pin rows show both
-    std::unordered_set<ItemKey> renamedPins;  // net-pin rows show only the name
-    std::unordered_set<int32_t> chips;
+    // Past these many, every row is looked at.
+    static constexpr size_t kManyPins = 4096;
+    static constexpr size_t kManyChips = 1024;
+    TouchedKeys<ItemKey> pins{kManyPins};         // renamed or rewired: chip-pin rows show both
+    TouchedKeys<ItemKey> renamedPins{kManyPins};  // net-pin rows show only the name
+    TouchedKeys<int32_t> chips{kManyChips};
     // Views into the journal and the document, which stay put while the lists are brought up to
     // date. Past kManyNets names every net row is rewritten, so no more are gathered.
     std::unordered_set<std::u16string_view> netNames;
@@ -117,7 +120,7 @@ StepExtent ExtentOf(const Document& document, const ChangeJournal& changes, bool
         if (atEnd < 1 || atEnd > document.ChipCount()) {
             return;
         }
-        extent.chips.insert(atEnd);
+        extent.chips.Insert(atEnd);
         if (pinNets) {
             for (const ChipPin& pin : document.ChipAt(atEnd).Pins) {
                 extent.TouchNet(pin.NetName);
@@ -134,9 +137,9 @@ StepExtent ExtentOf(const Document& document, const ChangeJournal& changes, bool
                 if constexpr (std::is_same_v<Kind, change::PinNet>) {
                     extent.pinsRenamedOrRewired = true;
                     if (chipPinRows) {
-                        extent.pins.insert(PinKey(c.pin));
+                        extent.pins.Insert(PinKey(c.pin));
                     }
-                    extent.chips.insert(c.pin.chip);
+                    extent.chips.Insert(c.pin.chip);
                     extent.TouchNet(c.before);
                     if (const ChipPin* pin = PinAt(document, c.pin)) {
                         extent.TouchNet(pin->NetName);
@@ -144,10 +147,10 @@ StepExtent ExtentOf(const Document& document, const ChangeJournal& changes, bool
                 } else if constexpr (std::is_same_v<Kind, change::PinName>) {
                     extent.pinsRenamedOrRewired = true;
                     if (chipPinRows) {
-                        extent.pins.insert(PinKey(c.pin));
+                        extent.pins.Insert(PinKey(c.pin));
                     }
                     if (netPinRows) {
-                        extent.renamedPins.insert(PinKey(c.pin));
+                        extent.renamedPins.Insert(PinKey(c.pin));
                     }
                 } else if constexpr (std::is_same_v<Kind, change::PinInserted>) {
                     movedFrom(c.pin.chip);
@@ -199,8 +202,15 @@ std::optional<PinRowUpdate> PinRowAsItMustRead(const Document& document, const L
     const Chip& chip = document.ChipAt(pin->chip);
     const ChipPin& shown = chip.Pins[static_cast<size_t>(pin->pin - 1)];
     const std::u16string& text = list.RowText(row);
+    const ItemKey key = PinKey(*pin);
     std::u16string newText;
     if (kind == PinList::ChipPins) {
+        // Most rows a step looks at read right already: checked without building their text.
+        if (ChipPinRowReads(text, chip, shown)) {
+            return key == list.Key(row)
+                       ? std::nullopt
+                       : std::optional(PinRowUpdate{row, false, std::nullopt, key});
+        }
         newText = ChipPinRowText(chip, shown);
     } else {
         // A net-pin row may show the reference cut, as a pin rename leaves it.
@@ -209,7 +219,6 @@ std::optional<PinRowUpdate> PinRowAsItMustRead(const Document& document, const L
             newText = text;
         }
     }
-    const ItemKey key = PinKey(*pin);
     if (newText == text && key == list.Key(row)) {
         return std::nullopt;
     }
@@ -410,7 +419,7 @@ void FormMain::BringListsUpToDate(const ChangeJournal& changes) {
     for (auto [list, kind, mark, touched] :
          {std::tuple{&lstChipPin, PinList::ChipPins, rebuilt_.chipPins, &extent.pins},
           std::tuple{&lstNetPin, PinList::NetPins, rebuilt_.netPins, &extent.renamedPins}}) {
-        if ((!moved && touched->empty()) || mark == now) {
+        if ((!moved && touched->Empty()) || mark == now) {
             continue;
         }
         if (moved && !findAgain) {
@@ -421,7 +430,7 @@ void FormMain::BringListsUpToDate(const ChangeJournal& changes) {
         for (int32_t row = 0; row < list->RowCount(); ++row) {
             const ItemKey key = list->Key(row);
             if ((findAgain && PinOfKey(key).chip >= extent.firstMovedChip) ||
-                touched->contains(key) || (findAgain && key == 0)) {
+                touched->Contains(key) || (findAgain && key == 0)) {
                 if (std::optional<PinRowUpdate> update = PinRowAsItMustRead(
                         document_, *list, kind, row, chipNames ? &*chipNames : nullptr)) {
                     updates.push_back(std::move(*update));
@@ -463,13 +472,13 @@ void FormMain::FollowPinMoves(ListBox& list, PinList kind, size_t mark) {
 }
 
 void FormMain::BringChipRowsUpToDate(const PinCounts& counts,
-                                     const std::unordered_set<int32_t>& touchedChips,
-                                     bool findAgain, const PositionMoves& moves) {
+                                     const TouchedKeys<int32_t>& touchedChips, bool findAgain,
+                                     const PositionMoves& moves) {
     SetRowTextIfChanged(lstChip, 0, AllChipsRowText(counts));
     for (int32_t row = 1; row < lstChip.RowCount(); ++row) {
         const int32_t data = lstChip.ItemData(row);
         const int32_t after = moves.empty() ? data : moves.ChipAfter(data);
-        if (!findAgain && after == data && !touchedChips.contains(data)) {
+        if (!findAgain && after == data && !touchedChips.Contains(data)) {
             continue;
         }
         // The row's chip where the moves took it, checked against the name it shows; else found
@@ -485,7 +494,7 @@ void FormMain::BringChipRowsUpToDate(const PinCounts& counts,
         if (data != chip) {
             lstChip.SetItemData(row, chip);
         }
-        if (findAgain || touchedChips.contains(chip)) {
+        if (findAgain || touchedChips.Contains(chip)) {
             SetRowTextIfChanged(lstChip, row,
                                 ChipRowText(document_.ChipAt(chip), counts.ConnectedOnChip(chip)));
         }

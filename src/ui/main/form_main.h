@@ -16,6 +16,7 @@
 #include "ui/main/edit_history.h"
 #include "ui/main/kept_pin_counts.h"
 #include "ui/main/row_lookup.h"
+#include "ui/main/touched_keys.h"
 
 namespace kavrel {
 
@@ -406,9 +407,8 @@ class FormMain : public Form {
     // The all-chips row, the item data of the rows whose chips `moves` moved, and the texts of
     // the rows of `touchedChips` (positions at the end of the step); with `findAgain` every row's
     // chip is found again by the name it shows and every text is checked.
-    void BringChipRowsUpToDate(const PinCounts& counts,
-                               const std::unordered_set<int32_t>& touchedChips, bool findAgain,
-                               const PositionMoves& moves);
+    void BringChipRowsUpToDate(const PinCounts& counts, const TouchedKeys<int32_t>& touchedChips,
+                               bool findAgain, const PositionMoves& moves);
     // The net rows of `touchedNets` (every row with `everyRow`) and the all-nets row.
     void BringNetRowsUpToDate(const PinCounts& counts,
                               const std::unordered_set<std::u16string_view>& touchedNets,

@@ -10,13 +10,13 @@ namespace kavrel {
 
 namespace {
 
-// Whether a pin row shows `reference`: a chip-pin row in its 16-character column, a net-pin row
-// whole, or cut and trimmed where a pin rename rewrote it.
-bool RowShowsReference(std::u16string_view rowText, std::u16string_view reference, PinList kind) {
+// Whether a pin row shows `pin` of `chip`: a chip-pin row in its 16-character column, a net-pin
+// row whole, or cut and trimmed where a pin rename rewrote it.
+bool RowShowsPin(std::u16string_view rowText, const Chip& chip, const ChipPin& pin, PinList kind) {
     if (kind == PinList::ChipPins) {
-        const std::u16string column = PinReferenceColumn(reference);
-        return rowText.substr(0, column.size()) == column;
+        return ChipPinRowShowsReference(rowText, chip, pin);
     }
+    const std::u16string reference = PinReference(chip, pin);
     return rowText == reference || rowText == RenamedNetPinRowText(reference);
 }
 
@@ -78,9 +78,7 @@ std::optional<PinAddress> PinShownInRow(const Document& document, const ListBox&
     if (carried.chip >= 1 && carried.chip <= document.ChipCount()) {
         const Chip& chip = document.ChipAt(carried.chip);
         if (carried.pin >= 1 && carried.pin <= chip.PinCount() &&
-            RowShowsReference(rowText,
-                              PinReference(chip, chip.Pins[static_cast<size_t>(carried.pin - 1)]),
-                              kind)) {
+            RowShowsPin(rowText, chip, chip.Pins[static_cast<size_t>(carried.pin - 1)], kind)) {
             return carried;
         }
     }

@@ -104,24 +104,49 @@ std::u16string PinReference(const Chip& chip, const ChipPin& pin) {
     return text;
 }
 
-std::u16string PinReferenceColumn(std::u16string_view reference) {
-    return FittedTo(reference, kPinReferenceWidth);
+bool ChipPinRowShowsReference(std::u16string_view rowText, const Chip& chip, const ChipPin& pin) {
+    constexpr size_t width = kPinReferenceWidth;
+    if (rowText.size() < width) {
+        return false;
+    }
+    // The reference's three parts, compared up to the column's width, then the padding.
+    size_t at = 0;
+    for (const std::u16string_view part :
+         {std::u16string_view(chip.Name), std::u16string_view(u"-"),
+          std::u16string_view(pin.Name)}) {
+        const size_t length = std::min(part.size(), width - at);
+        if (rowText.substr(at, length) != part.substr(0, length)) {
+            return false;
+        }
+        at += length;
+    }
+    return rowText.substr(at, width - at).find_first_not_of(u' ') == std::u16string_view::npos;
+}
+
+bool ChipPinRowReads(std::u16string_view rowText, const Chip& chip, const ChipPin& pin) {
+    const std::u16string_view net =
+        pin.NetName.empty() ? kUnconnectedMark : std::u16string_view(pin.NetName);
+    constexpr size_t width = kPinReferenceWidth;
+    return rowText.size() == width + 1 + net.size() && rowText[width] == u' ' &&
+           rowText.substr(width + 1) == net && ChipPinRowShowsReference(rowText, chip, pin);
 }
 
 std::u16string ChipPinRowText(const Chip& chip, const ChipPin& pin) {
-    // The reference column fitted in place, so that a row costs one allocation.
+    // Made at its final length, blanks first, and the parts copied into place: a row costs one
+    // allocation and a few short copies (all 100 000 pins of a board are listed at once).
     const std::u16string_view net =
         pin.NetName.empty() ? kUnconnectedMark : std::u16string_view(pin.NetName);
-    std::u16string text;
-    text.reserve(
-        std::max(chip.Name.size() + 1 + pin.Name.size(), static_cast<size_t>(kPinReferenceWidth)) +
-        1 + net.size());
-    text += chip.Name;
-    text += u'-';
-    text += pin.Name;
-    text.resize(kPinReferenceWidth, u' ');
-    text += u' ';
-    text += net;
+    constexpr size_t width = kPinReferenceWidth;
+    std::u16string text(width + 1 + net.size(), u' ');
+    size_t at = 0;
+    for (const std::u16string_view part :
+         {std::u16string_view(chip.Name), std::u16string_view(u"-"),
+          std::u16string_view(pin.Name)}) {
+        const size_t length = std::min(part.size(), width - at);
+        std::copy_n(part.data(), length, text.data() + at);
+        at += length;
+    }
+    std::copy_n(net.data(), net.size(), text.data() + width + 1);
     return text;
 }
 

@@ -33,8 +33,10 @@ std::u16string PinReference(const Chip& chip, const ChipPin& pin);
 // A pin row of lstChipPin: the pin reference in exactly 16 (padded or cut), one blank, the net
 // name or "(未選択)". Example: "U2003-2          GND".
 std::u16string ChipPinRowText(const Chip& chip, const ChipPin& pin);
-// The pin reference column of a lstChipPin row: the reference padded or cut to 16.
-std::u16string PinReferenceColumn(std::u16string_view reference);
+// Whether `rowText` begins with the reference column of `pin` of `chip` (any net column after it);
+// and whether it is exactly ChipPinRowText(chip, pin). Both without building the text.
+bool ChipPinRowShowsReference(std::u16string_view rowText, const Chip& chip, const ChipPin& pin);
+bool ChipPinRowReads(std::u16string_view rowText, const Chip& chip, const ChipPin& pin);
 // The pin row of pin `pinPosition` of the chip at `chipPosition`, tied to that chip and pin.
 ListRow ChipPinRow(const Document& document, int32_t chipPosition, int32_t pinPosition);
 

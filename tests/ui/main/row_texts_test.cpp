@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
+#include "model/unicode.h"
 #include "support/document_builders.h"
 #include "ui/main/row_lookup.h"
 
@@ -59,6 +61,38 @@ TEST(RowTextsTest, ChipPinRowsFitTheReferenceInto16) {
     EXPECT_EQ(ChipPinRowText(chip, chip.Pins[1]), u"U2003-13         (未選択)");
     const Chip longChip = ChipWithNamedPins(u"CONNECTOR100", {{u"A-12345", u"VCC"}});
     EXPECT_EQ(ChipPinRowText(longChip, longChip.Pins[0]), u"CONNECTOR100-A-1 VCC");
+    const Chip longerChip = ChipWithNamedPins(u"ABCDEFGHIJKLMNOPQ", {{u"1", u""}});
+    EXPECT_EQ(ChipPinRowText(longerChip, longerChip.Pins[0]), u"ABCDEFGHIJKLMNOP (未選択)");
+}
+
+TEST(RowTextsTest, ChipPinRowsAreCheckedWithoutBuildingTheirText) {
+    const Chip chip = ChipWithNamedPins(u"U2003", {{u"1", u"GND"}, {u"13", u""}});
+    const Chip longChip = ChipWithNamedPins(u"CONNECTOR100", {{u"A-12345", u"VCC"}});
+    struct Case {
+        std::u16string_view row;
+        const Chip* chip;
+        size_t pin;
+        bool showsReference;
+        bool reads;
+    };
+    const Case cases[] = {
+        {u"U2003-1          GND", &chip, 0, true, true},
+        {u"U2003-1          VCC", &chip, 0, true, false},      // another net
+        {u"U2003-1          GND ", &chip, 0, true, false},     // longer
+        {u"U2003-13         GND", &chip, 0, false, false},     // a pin whose name begins alike
+        {u"U2003-1          GND", &chip, 1, false, false},     // the other pin
+        {u"U2003-13         (未選択)", &chip, 1, true, true},  // unconnected
+        {u"U2003-13", &chip, 1, false, false},                 // shorter than the column
+        {u"CONNECTOR100-A-1 VCC", &longChip, 0, true, true},   // cut to the column
+        {u"CONNECTOR100-A-2 VCC", &longChip, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        const ChipPin& pin = c.chip->Pins[c.pin];
+        EXPECT_EQ(ChipPinRowShowsReference(c.row, *c.chip, pin), c.showsReference)
+            << Utf16ToUtf8(c.row);
+        EXPECT_EQ(ChipPinRowReads(c.row, *c.chip, pin), c.reads) << Utf16ToUtf8(c.row);
+        EXPECT_EQ(ChipPinRowReads(c.row, *c.chip, pin), c.row == ChipPinRowText(*c.chip, pin));
+    }
 }
 
 TEST(RowTextsTest, RowsCarryWhatTheyShow) {
