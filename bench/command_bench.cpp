@@ -167,6 +167,20 @@ std::vector<Command> Commands() {
                      w.Platform().QueueAnswer(MessageResult::Yes);
                  },
                  [](W& w) { w.Main().cmdChipDelete.UserPress(); }});
+    c.push_back({"undo_chip_add",
+                 [](W& w) {
+                     w.Main().txtChip(0).SetText(u"NEWCHIP");
+                     w.Main().txtPinNum(0).SetText(u"16");
+                     w.Main().cmdChipAdd(0).UserPress();
+                 },
+                 [](W& w) { w.Main().mnEditUndo.UserChoose(); }});
+    c.push_back({"undo_chip_delete",
+                 [](W& w) {
+                     ClickChip(w, kMiddleChipRow);
+                     w.Platform().QueueAnswer(MessageResult::Yes);
+                     w.Main().cmdChipDelete.UserPress();
+                 },
+                 [](W& w) { w.Main().mnEditUndo.UserChoose(); }});
     c.push_back({"pin_add",
                  [](W& w) { w.Main().txtChip(0).SetText(w.Doc().ChipAt(kMiddleChipRow).Name); },
                  [](W& w) { w.Main().cmdAddPinToChip.UserPress(); }});
