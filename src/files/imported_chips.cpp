@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "files/file_limits.h"
@@ -10,6 +11,32 @@
 #include "model/numeric_text.h"
 
 namespace kavrel {
+
+namespace {
+
+// Code-unit order, four units compared at a time: the chip table of a large import is sorted by
+// names that often share their first units ("C1", "C10", "C100").
+bool UnitsBefore(std::u16string_view a, std::u16string_view b) {
+    const size_t common = std::min(a.size(), b.size());
+    size_t i = 0;
+    for (; i + 4 <= common; i += 4) {
+        uint64_t wordA = 0;
+        uint64_t wordB = 0;
+        std::memcpy(&wordA, a.data() + i, sizeof wordA);
+        std::memcpy(&wordB, b.data() + i, sizeof wordB);
+        if (wordA != wordB) {
+            break;  // the first differing unit is among these four
+        }
+    }
+    for (; i < common; ++i) {
+        if (a[i] != b[i]) {
+            return a[i] < b[i];
+        }
+    }
+    return a.size() < b.size();
+}
+
+}  // namespace
 
 std::optional<FileError> ImportedChips::Find(std::u16string_view name, bool completeNumbers,
                                              int32_t line, WorkingChip*& chip) {
@@ -70,6 +97,7 @@ std::optional<FileError> ImportedChips::AddPin(std::u16string_view chipName,
     if (chip->pins.empty()) {
         chip->pins.reserve(8);  // fewer steps of growth for the usual small chip
     }
+    netCount_ = std::max(netCount_, net + 1);
     chip->pins.push_back(WorkingPin{
         static_cast<uint32_t>(pinNames_.size()), net, static_cast<uint16_t>(pinName.size()),
         static_cast<uint16_t>(key.numeric ? 1 : 0), static_cast<int16_t>(key.value)});
@@ -89,7 +117,9 @@ FileResult<std::vector<Chip>> ImportedChips::Finish(
     for (size_t i = 0; i < chips_.size(); ++i) {
         byName.emplace_back(chips_[i].name, i);
     }
-    std::sort(byName.begin(), byName.end());  // names are distinct: the index never decides
+    // Names are distinct: the index never decides.
+    std::sort(byName.begin(), byName.end(),
+              [](const auto& a, const auto& b) { return UnitsBefore(a.first, b.first); });
     std::vector<size_t> order;
     order.reserve(byName.size());
     for (const auto& [name, index] : byName) {
@@ -115,16 +145,21 @@ FileResult<std::vector<Chip>> ImportedChips::Finish(
                              QuotedInMessage(chip.name));
         }
     }
+    // Each net's name asked for once, not once per pin.
+    std::vector<const std::u16string*> netNames(static_cast<size_t>(netCount_));
+    for (int32_t net = 0; net < netCount_; ++net) {
+        netNames[static_cast<size_t>(net)] = &netName(net);
+    }
     std::vector<Chip> chips;
     chips.reserve(order.size());
     for (const size_t index : order) {
-        chips.push_back(MakeChip(chips_[index], netName));
+        chips.push_back(MakeChip(chips_[index], netNames));
     }
     return chips;
 }
 
 Chip ImportedChips::MakeChip(WorkingChip& chip,
-                             const std::function<const std::u16string&(int32_t)>& netName) {
+                             const std::vector<const std::u16string*>& netNames) {
     // The missing numbers come after the chip's own pins, in increasing order, as if they were
     // read last: ties in the sort are decided by position.
     if (chip.missingCount > 0) {
@@ -158,11 +193,10 @@ Chip ImportedChips::MakeChip(WorkingChip& chip,
     Chip made{std::move(chip.name), {}, false};
     made.Pins.reserve(order_.size());
     for (const uint32_t index : order_) {
-        ChipPin& pin = made.Pins.emplace_back();
-        pin.Name.assign(names_[index]);
-        if (index < chip.pins.size() && chip.pins[index].net >= 0) {
-            pin.NetName.assign(netName(chip.pins[index].net));
-        }
+        const int32_t net = index < chip.pins.size() ? chip.pins[index].net : -1;
+        made.Pins.push_back(
+            ChipPin{std::u16string(names_[index]),
+                    net >= 0 ? *netNames[static_cast<size_t>(net)] : std::u16string()});
     }
     // The working pins are done with: their memory goes back as the table is built.
     chip.pins = {};

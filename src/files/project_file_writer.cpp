@@ -58,7 +58,7 @@ std::optional<FileError> FindUnstorableName(const Document& document) {
     // Net names as the file gives them back, so that two nets that differ only in their blanks
     // ("VCC" and " VCC") or in a look-alike ("〜A" and "～A") are not merged into one name, which
     // would come back as two nets of the same name.
-    ReadBackNames netNames;
+    ReadBackNames netNames(document.Nets.size());
     for (const Net& net : document.Nets) {
         const std::u16string_view written = TrimBlanks(net.Name);
         if (written.empty()) {
@@ -74,7 +74,7 @@ std::optional<FileError> FindUnstorableName(const Document& document) {
             return MergedNamesError(u"ネット名", *twin, net.Name);
         }
     }
-    ReadBackNames chipNames;
+    ReadBackNames chipNames(document.Chips.size());
     NameIndex checkedPinNets;
     for (const Chip& chip : document.Chips) {
         if (chip.Name.empty()) {
