@@ -111,26 +111,41 @@ std::optional<FileError> ImportedChips::AddPin(std::u16string_view chipName,
 
 FileResult<std::vector<Chip>> ImportedChips::Finish(
     const std::function<const std::u16string&(int32_t)>& netName) {
-    // The chip table is ordered by the names' code units.
-    std::vector<std::pair<std::u16string_view, size_t>> byName;
+    // The chip table is ordered by the names' code units. The first four units, as one number
+    // that orders as they do, decide most comparisons without reading the names.
+    struct ByName {
+        uint64_t prefix;
+        std::u16string_view name;
+        size_t index;
+    };
+    std::vector<ByName> byName;
     byName.reserve(chips_.size());
     for (size_t i = 0; i < chips_.size(); ++i) {
-        byName.emplace_back(chips_[i].name, i);
+        const std::u16string_view name = chips_[i].name;
+        uint64_t prefix = 0;
+        for (size_t k = 0; k < 4; ++k) {
+            prefix = prefix << 16 | (k < name.size() ? name[k] : 0);
+        }
+        byName.push_back(ByName{prefix, name, i});
     }
-    // Names are distinct: the index never decides.
-    std::sort(byName.begin(), byName.end(),
-              [](const auto& a, const auto& b) { return UnitsBefore(a.first, b.first); });
-    std::vector<size_t> order;
-    order.reserve(byName.size());
-    for (const auto& [name, index] : byName) {
-        order.push_back(index);
-    }
-    // Every limit is checked before the pins are added, so nothing large is built first.
-    int64_t total = 0;
-    for (const size_t index : order) {
-        WorkingChip& chip = chips_[index];
+    // Names are distinct: the index never decides. Equal prefixes (a shorter name's missing units
+    // count as U+0000) leave the decision to the names.
+    std::sort(byName.begin(), byName.end(), [](const ByName& a, const ByName& b) {
+        return a.prefix != b.prefix ? a.prefix < b.prefix : UnitsBefore(a.name, b.name);
+    });
+    // Every limit is checked before the pins are added, so nothing large is built first: the
+    // counts in the order the chips were met (their memory's order), then the limits in name
+    // order, so that the first chip by name that breaks one is named.
+    std::vector<int64_t> counts(chips_.size());
+    for (size_t i = 0; i < chips_.size(); ++i) {
+        WorkingChip& chip = chips_[i];
         chip.missingCount = MarkMissingNumbers(chip);
-        const int64_t count = static_cast<int64_t>(chip.pins.size()) + chip.missingCount;
+        counts[i] = static_cast<int64_t>(chip.pins.size()) + chip.missingCount;
+    }
+    int64_t total = 0;
+    for (const ByName& entry : byName) {
+        const WorkingChip& chip = chips_[entry.index];
+        const int64_t count = counts[entry.index];
         if (count > kMaxPinsPerChip) {
             return LineError(FileErrorKind::LimitExceeded, chip.highestLine,
                              u"部品「" + QuotedInMessage(chip.name) +
@@ -151,9 +166,16 @@ FileResult<std::vector<Chip>> ImportedChips::Finish(
         netNames[static_cast<size_t>(net)] = &netName(net);
     }
     std::vector<Chip> chips;
-    chips.reserve(order.size());
-    for (const size_t index : order) {
-        chips.push_back(MakeChip(chips_[index], netNames));
+    chips.reserve(byName.size());
+    for (size_t k = 0; k < byName.size(); ++k) {
+        // In name order the chips lie anywhere in memory: the next ones are asked for ahead.
+        if (k + 1 < byName.size()) {
+            __builtin_prefetch(chipAt_[byName[k + 1].index]->pins.data());
+        }
+        if (k + 2 < byName.size()) {
+            __builtin_prefetch(chipAt_[byName[k + 2].index]);
+        }
+        chips.push_back(MakeChip(chips_[byName[k].index], netNames));
     }
     return chips;
 }

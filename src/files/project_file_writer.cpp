@@ -75,7 +75,9 @@ std::optional<FileError> FindUnstorableName(const Document& document) {
         }
     }
     ReadBackNames chipNames(document.Chips.size());
-    NameIndex checkedPinNets;
+    NameIndex checkedPinNets(document.Nets.size());
+    const PlainNameTest plainPinName(NameKind::Pin, NameUse::ProjectFile);
+    const PlainNameTest plainNetName(NameKind::Net, NameUse::ProjectFile);
     for (const Chip& chip : document.Chips) {
         if (chip.Name.empty()) {
             return NameRefusal(u"名前のない部品は保存できません。", chip.Name);
@@ -91,13 +93,15 @@ std::optional<FileError> FindUnstorableName(const Document& document) {
             const auto pinLabel = [&] {
                 return u"部品「" + QuotedInMessage(chip.Name) + u"」のピン名";
             };
-            if (auto error = CheckName(pinLabel, pin.Name, pin.Name, NameKind::Pin,
-                                       NameUse::ProjectFile, encoder)) {
-                return error;
+            if (!plainPinName.Passes(pin.Name)) {
+                if (auto error = CheckName(pinLabel, pin.Name, pin.Name, NameKind::Pin,
+                                           NameUse::ProjectFile, encoder)) {
+                    return error;
+                }
             }
-            // A name that needs the converter is checked at its first pin only; an ASCII name
-            // is checked faster than it is looked up.
-            if (!IsAsciiText(pin.NetName) &&
+            // A plain ASCII name passes (so does its trimmed part) faster than it is looked up;
+            // any other name is checked at its first pin only.
+            if (plainNetName.Passes(pin.NetName) ||
                 !checkedPinNets.Insert(pin.NetName, static_cast<int32_t>(checkedPinNets.size()))
                      .second) {
                 continue;
