@@ -68,7 +68,56 @@ size_t ConvertAppending(iconv_t handle, std::string_view input, std::string& out
     return std::string_view::npos;
 }
 
+constexpr uint16_t kNotOneCode = 0xFFFF;  // no lead byte is 0xFF
+
+bool IsSurrogate(char16_t unit) {
+    return unit >= 0xD800 && unit <= 0xDFFF;
+}
+
+// The page of `character` in a table made of pages of 256, made when first needed.
+template <typename Entry>
+Entry& TableEntry(std::vector<std::unique_ptr<std::array<Entry, 256>>>& pages, char16_t character) {
+    if (pages.empty()) {
+        pages.resize(256);
+    }
+    std::unique_ptr<std::array<Entry, 256>>& page = pages[character >> 8];
+    if (!page) {
+        page = std::make_unique<std::array<Entry, 256>>();  // all 0: nothing known yet
+    }
+    return (*page)[character & 0xFF];
+}
+
 }  // namespace
+
+size_t Cp932Encoder::Convert(std::u16string_view units, std::string& out) {
+    if (!handle_) {
+        handle_.emplace("CP932", kNativeUtf16);
+    }
+    // The converter reads the code units where they are, in this machine's byte order.
+    const std::string_view bytes(reinterpret_cast<const char*>(units.data()),
+                                 units.size() * sizeof(char16_t));
+    const size_t failed = ConvertAppending(handle_->get(), bytes, out);
+    return failed == std::string_view::npos ? failed : failed / sizeof(char16_t);
+}
+
+uint16_t Cp932Encoder::CodeOf(char16_t character) {
+    uint16_t& code = TableEntry(codes_, character);
+    if (code == 0) {
+        std::string bytes;
+        if (Convert(std::u16string_view(&character, 1), bytes) != std::string_view::npos) {
+            code = kNotOneCode;
+        } else if (bytes.size() == 1) {
+            code = static_cast<uint16_t>(0x100 | static_cast<unsigned char>(bytes[0]));
+        } else if (bytes.size() == 2 && static_cast<unsigned char>(bytes[0]) > 0x01 &&
+                   static_cast<unsigned char>(bytes[0]) < 0xFF) {
+            code = static_cast<uint16_t>(static_cast<unsigned char>(bytes[0]) << 8 |
+                                         static_cast<unsigned char>(bytes[1]));
+        } else {
+            code = kNotOneCode;
+        }
+    }
+    return code;
+}
 
 std::optional<Cp932Unencodable> Cp932Encoder::Append(std::u16string_view text, std::string& out) {
     size_t i = 0;
@@ -82,38 +131,26 @@ std::optional<Cp932Unencodable> Cp932Encoder::Append(std::u16string_view text, s
         for (size_t k = i; k < end; ++k) {
             out[copied + (k - i)] = static_cast<char>(text[k]);
         }
-        if (end == text.size()) {
-            break;
-        }
-        // The run of other characters up to the next long stretch of ASCII (a short one goes
-        // through the converter with them); a surrogate pair stays whole.
-        i = end;
-        while (end < text.size()) {
-            if (text[end] >= 0x80) {
-                ++end;
-                continue;
+        // The other characters one by one, each through the table; a surrogate, or a character
+        // the table does not hold as one code, through the converter (with its pair).
+        for (i = end; i < text.size() && text[i] >= 0x80; ++i) {
+            const char16_t unit = text[i];
+            const uint16_t code = IsSurrogate(unit) ? kNotOneCode : CodeOf(unit);
+            if (code == kNotOneCode) {
+                const bool pair = unit >= 0xD800 && unit <= 0xDBFF && i + 1 < text.size() &&
+                                  text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
+                const size_t failed = Convert(text.substr(i, pair ? 2 : 1), out);
+                if (failed != std::string_view::npos) {
+                    return Cp932Unencodable{i + failed, CharacterAt(text, i + failed)};
+                }
+                i += pair ? 1 : 0;
+            } else if (code >> 8 == 0x01) {
+                out.push_back(static_cast<char>(code & 0xFF));
+            } else {
+                out.push_back(static_cast<char>(code >> 8));
+                out.push_back(static_cast<char>(code & 0xFF));
             }
-            size_t ascii = end;
-            while (ascii < text.size() && ascii - end < kShortAscii && text[ascii] < 0x80) {
-                ++ascii;
-            }
-            if (ascii == text.size() || ascii - end >= kShortAscii) {
-                break;
-            }
-            end = ascii;
         }
-        if (!handle_) {
-            handle_.emplace("CP932", kNativeUtf16);
-        }
-        // The converter reads the code units where they are, in this machine's byte order.
-        const std::string_view units(reinterpret_cast<const char*>(text.data() + i),
-                                     (end - i) * sizeof(char16_t));
-        const size_t failed = ConvertAppending(handle_->get(), units, out);
-        if (failed != std::string_view::npos) {
-            const size_t offset = i + failed / sizeof(char16_t);
-            return Cp932Unencodable{offset, CharacterAt(text, offset)};
-        }
-        i = end;
     }
     return std::nullopt;
 }
@@ -140,6 +177,38 @@ std::u16string Cp932ReadBack(std::u16string_view text) {
 }
 
 std::u16string Cp932ReadBackConverter::ReadBack(std::u16string_view text) {
+    // Code page 932 is a table of single characters both ways, so a text comes back character
+    // by character; each character's way back is found once. A text with a surrogate, or with a
+    // character that does not come back as one of its own (one the code page cannot hold leaves
+    // the whole text unchanged), goes the whole way at once.
+    std::u16string back(text);
+    for (char16_t& unit : back) {
+        if (unit < 0x80) {
+            continue;
+        }
+        const char16_t readBack = IsSurrogate(unit) ? char16_t{0xFFFF} : ReadBackOf(unit);
+        if (readBack == 0xFFFF) {
+            return ReadBackWhole(text);
+        }
+        unit = readBack;
+    }
+    return back;
+}
+
+char16_t Cp932ReadBackConverter::ReadBackOf(char16_t character) {
+    char16_t& readBack = TableEntry(readBacks_, character);
+    if (readBack == 0) {
+        const std::u16string_view text(&character, 1);
+        bytes_.clear();
+        std::u16string back;
+        const bool comesBack = !encoder_.Append(text, bytes_) && !decoder_.Append(bytes_, back) &&
+                               back.size() == 1 && back[0] != 0;
+        readBack = comesBack ? back[0] : char16_t{0xFFFF};
+    }
+    return readBack;
+}
+
+std::u16string Cp932ReadBackConverter::ReadBackWhole(std::u16string_view text) {
     if (IsAsciiText(text)) {
         return std::u16string(text);
     }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "files/iconv_handle.h"
 
@@ -42,7 +46,18 @@ class Cp932Encoder {
     std::variant<std::string, Cp932Unencodable> Encode(std::u16string_view text);
 
   private:
+    // The code of a character of the basic plane other than a surrogate: the code page is one
+    // table from character to one or two bytes, so each character is converted once per walk
+    // and remembered (a call of the converter costs far more than the look-up).
+    uint16_t CodeOf(char16_t character);
+    // Converts `units` through the converter, appending; npos, or the offset of the first unit
+    // it refused.
+    size_t Convert(std::u16string_view units, std::string& out);
+
     std::optional<IconvHandle> handle_;
+    // CodeOf's table, in pages of 256 characters made when first needed: 0 not yet known,
+    // 0x01XX one byte XX, a lead byte and a trail byte, or kNotOneCode.
+    std::vector<std::unique_ptr<std::array<uint16_t, 256>>> codes_;
 };
 
 // True when every character of the text survives EncodeCp932.
@@ -76,6 +91,14 @@ class Cp932ReadBackConverter {
     std::u16string ReadBack(std::u16string_view text);
 
   private:
+    // The text through the encoder and the decoder.
+    std::u16string ReadBackWhole(std::u16string_view text);
+    // What one character of the basic plane (not a surrogate) comes back as, remembered per
+    // character; 0xFFFF when it does not come back as one character of its own (a text holding
+    // it goes through ReadBackWhole).
+    char16_t ReadBackOf(char16_t character);
+
+    std::vector<std::unique_ptr<std::array<char16_t, 256>>> readBacks_;
     Cp932Encoder encoder_;
     Cp932Decoder decoder_;
     std::string bytes_;  // scratch, kept for its capacity

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "files/file_limits.h"
@@ -10,6 +11,32 @@
 #include "model/numeric_text.h"
 
 namespace kavrel {
+
+namespace {
+
+// Code-unit order, four units compared at a time: the chip table of a large import is sorted by
+// names that often share their first units ("C1", "C10", "C100").
+bool UnitsBefore(std::u16string_view a, std::u16string_view b) {
+    const size_t common = std::min(a.size(), b.size());
+    size_t i = 0;
+    for (; i + 4 <= common; i += 4) {
+        uint64_t wordA = 0;
+        uint64_t wordB = 0;
+        std::memcpy(&wordA, a.data() + i, sizeof wordA);
+        std::memcpy(&wordB, b.data() + i, sizeof wordB);
+        if (wordA != wordB) {
+            break;  // the first differing unit is among these four
+        }
+    }
+    for (; i < common; ++i) {
+        if (a[i] != b[i]) {
+            return a[i] < b[i];
+        }
+    }
+    return a.size() < b.size();
+}
+
+}  // namespace
 
 std::optional<FileError> ImportedChips::Find(std::u16string_view name, bool completeNumbers,
                                              int32_t line, WorkingChip*& chip) {
@@ -70,6 +97,7 @@ std::optional<FileError> ImportedChips::AddPin(std::u16string_view chipName,
     if (chip->pins.empty()) {
         chip->pins.reserve(8);  // fewer steps of growth for the usual small chip
     }
+    netCount_ = std::max(netCount_, net + 1);
     chip->pins.push_back(WorkingPin{
         static_cast<uint32_t>(pinNames_.size()), net, static_cast<uint16_t>(pinName.size()),
         static_cast<uint16_t>(key.numeric ? 1 : 0), static_cast<int16_t>(key.value)});
@@ -83,24 +111,41 @@ std::optional<FileError> ImportedChips::AddPin(std::u16string_view chipName,
 
 FileResult<std::vector<Chip>> ImportedChips::Finish(
     const std::function<const std::u16string&(int32_t)>& netName) {
-    // The chip table is ordered by the names' code units.
-    std::vector<std::pair<std::u16string_view, size_t>> byName;
+    // The chip table is ordered by the names' code units. The first four units, as one number
+    // that orders as they do, decide most comparisons without reading the names.
+    struct ByName {
+        uint64_t prefix;
+        std::u16string_view name;
+        size_t index;
+    };
+    std::vector<ByName> byName;
     byName.reserve(chips_.size());
     for (size_t i = 0; i < chips_.size(); ++i) {
-        byName.emplace_back(chips_[i].name, i);
+        const std::u16string_view name = chips_[i].name;
+        uint64_t prefix = 0;
+        for (size_t k = 0; k < 4; ++k) {
+            prefix = prefix << 16 | (k < name.size() ? name[k] : 0);
+        }
+        byName.push_back(ByName{prefix, name, i});
     }
-    std::sort(byName.begin(), byName.end());  // names are distinct: the index never decides
-    std::vector<size_t> order;
-    order.reserve(byName.size());
-    for (const auto& [name, index] : byName) {
-        order.push_back(index);
-    }
-    // Every limit is checked before the pins are added, so nothing large is built first.
-    int64_t total = 0;
-    for (const size_t index : order) {
-        WorkingChip& chip = chips_[index];
+    // Names are distinct: the index never decides. Equal prefixes (a shorter name's missing units
+    // count as U+0000) leave the decision to the names.
+    std::sort(byName.begin(), byName.end(), [](const ByName& a, const ByName& b) {
+        return a.prefix != b.prefix ? a.prefix < b.prefix : UnitsBefore(a.name, b.name);
+    });
+    // Every limit is checked before the pins are added, so nothing large is built first: the
+    // counts in the order the chips were met (their memory's order), then the limits in name
+    // order, so that the first chip by name that breaks one is named.
+    std::vector<int64_t> counts(chips_.size());
+    for (size_t i = 0; i < chips_.size(); ++i) {
+        WorkingChip& chip = chips_[i];
         chip.missingCount = MarkMissingNumbers(chip);
-        const int64_t count = static_cast<int64_t>(chip.pins.size()) + chip.missingCount;
+        counts[i] = static_cast<int64_t>(chip.pins.size()) + chip.missingCount;
+    }
+    int64_t total = 0;
+    for (const ByName& entry : byName) {
+        const WorkingChip& chip = chips_[entry.index];
+        const int64_t count = counts[entry.index];
         if (count > kMaxPinsPerChip) {
             return LineError(FileErrorKind::LimitExceeded, chip.highestLine,
                              u"部品「" + QuotedInMessage(chip.name) +
@@ -115,16 +160,28 @@ FileResult<std::vector<Chip>> ImportedChips::Finish(
                              QuotedInMessage(chip.name));
         }
     }
+    // Each net's name asked for once, not once per pin.
+    std::vector<const std::u16string*> netNames(static_cast<size_t>(netCount_));
+    for (int32_t net = 0; net < netCount_; ++net) {
+        netNames[static_cast<size_t>(net)] = &netName(net);
+    }
     std::vector<Chip> chips;
-    chips.reserve(order.size());
-    for (const size_t index : order) {
-        chips.push_back(MakeChip(chips_[index], netName));
+    chips.reserve(byName.size());
+    for (size_t k = 0; k < byName.size(); ++k) {
+        // In name order the chips lie anywhere in memory: the next ones are asked for ahead.
+        if (k + 1 < byName.size()) {
+            __builtin_prefetch(chipAt_[byName[k + 1].index]->pins.data());
+        }
+        if (k + 2 < byName.size()) {
+            __builtin_prefetch(chipAt_[byName[k + 2].index]);
+        }
+        chips.push_back(MakeChip(chips_[byName[k].index], netNames));
     }
     return chips;
 }
 
 Chip ImportedChips::MakeChip(WorkingChip& chip,
-                             const std::function<const std::u16string&(int32_t)>& netName) {
+                             const std::vector<const std::u16string*>& netNames) {
     // The missing numbers come after the chip's own pins, in increasing order, as if they were
     // read last: ties in the sort are decided by position.
     if (chip.missingCount > 0) {
@@ -158,11 +215,10 @@ Chip ImportedChips::MakeChip(WorkingChip& chip,
     Chip made{std::move(chip.name), {}, false};
     made.Pins.reserve(order_.size());
     for (const uint32_t index : order_) {
-        ChipPin& pin = made.Pins.emplace_back();
-        pin.Name.assign(names_[index]);
-        if (index < chip.pins.size() && chip.pins[index].net >= 0) {
-            pin.NetName.assign(netName(chip.pins[index].net));
-        }
+        const int32_t net = index < chip.pins.size() ? chip.pins[index].net : -1;
+        made.Pins.push_back(
+            ChipPin{std::u16string(names_[index]),
+                    net >= 0 ? *netNames[static_cast<size_t>(net)] : std::u16string()});
     }
     // The working pins are done with: their memory goes back as the table is built.
     chip.pins = {};

@@ -23,6 +23,9 @@ namespace kavrel {
 // pins come and before any missing number is added, each refusal with the line of the pin.
 class ImportedChips {
   public:
+    // `expectedChips`: about how many chips will come (the index is made that large at once).
+    explicit ImportedChips(size_t expectedChips = 0) : index_(expectedChips) {}
+
     // The chip `name`, with no pins yet; `completeNumbers` says whether the missing lower pin
     // numbers are added. A chip first met through AddPin completes its numbers.
     std::optional<FileError> AddChip(std::u16string_view name, bool completeNumbers, int32_t line);
@@ -68,7 +71,7 @@ class ImportedChips {
     // Marks in missing_ which of the numbers 1..highest-1 no numeric pin of the chip has (none
     // for a chip that does not complete its numbers); returns how many.
     int64_t MarkMissingNumbers(const WorkingChip& chip);
-    Chip MakeChip(WorkingChip& chip, const std::function<const std::u16string&(int32_t)>& netName);
+    Chip MakeChip(WorkingChip& chip, const std::vector<const std::u16string*>& netNames);
 
     // A deque, so that the names the index looks at stay in place.
     std::deque<WorkingChip> chips_;
@@ -77,6 +80,7 @@ class ImportedChips {
     NameIndex index_;
     std::u16string pinNames_;  // the names of all pins, one after another
     int64_t pinTotal_ = 0;
+    int32_t netCount_ = 0;  // 1 + the highest net number a pin is on
     // Scratch of the chip being made, kept for its capacity.
     std::vector<uint8_t> missing_;
     std::u16string missingNames_;

@@ -40,6 +40,14 @@ std::u16string UnencodableProblem(std::u16string_view text, const Cp932Unencodab
            CodePointText(bad.character) + u"）はファイルに保存できません。";
 }
 
+PlainNameTest::PlainNameTest(NameKind kind, NameUse use) {
+    for (const char16_t c : ForbiddenCharacters(kind, use)) {
+        if (c < 0x80) {
+            failing_[c >> 6] |= uint64_t{1} << (c & 63);
+        }  // any other character fails the test anyway
+    }
+}
+
 const std::u16string* ReadBackNames::Add(std::u16string_view written,
                                          const std::u16string& original) {
     std::u16string_view readBack = written;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
@@ -42,11 +43,34 @@ std::optional<FileError> CheckName(const Label& label, std::u16string_view check
                      shown};
 }
 
+// The quick test of a walk over many names of one kind for one file: a name of ASCII characters
+// that `kind` may hold in `use` passes, and needs no CheckName (a name that does not pass may
+// still be fine: CheckName decides).
+class PlainNameTest {
+  public:
+    PlainNameTest(NameKind kind, NameUse use);
+
+    bool Passes(std::u16string_view name) const {
+        for (const char16_t c : name) {
+            if (c >= 0x80 || (failing_[c >> 6] >> (c & 63) & 1) != 0) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+  private:
+    uint64_t failing_[2] = {0, 0};  // the ASCII characters that are forbidden
+};
+
 // The names of one kind (nets, chips) as a file gives them back, to find two that the file would
 // make one: the same text once trimmed where the file's reader trims, and once code page 932 has
 // mapped its look-alikes (U+301C and U+FF5E are both written as 81 60).
 class ReadBackNames {
   public:
+    // Room for `expected` names, so that a walk over a table adds them without regrowing.
+    explicit ReadBackNames(size_t expected = 0) : index_(expected) { originals_.reserve(expected); }
+
     // Notes `original`, held by the file as `written` (a view kept until the walk ends). Returns
     // an earlier name, different from `original`, that reads back as the same text; null when
     // there is none.

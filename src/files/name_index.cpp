@@ -8,7 +8,7 @@ namespace kavrel {
 
 NameIndex::NameIndex(size_t expected) {
     size_t capacity = 16;
-    while (capacity < expected + expected / 2) {
+    while (capacity < 3 * expected) {
         capacity *= 2;
     }
     slots_.resize(capacity);
@@ -16,38 +16,57 @@ NameIndex::NameIndex(size_t expected) {
 
 namespace {
 
-// A loop rather than memcmp: names are short, and a call costs more than the comparison.
-bool SameUnits(std::u16string_view name, const char16_t* units) {
-    for (size_t i = 0; i < name.size(); ++i) {
-        if (name[i] != units[i]) {
-            return false;
+template <typename Word>
+Word LoadWord(const char16_t* units) {
+    Word word;
+    std::memcpy(&word, units, sizeof word);
+    return word;
+}
+
+// Whether the `size` units at `a` and at `b` are the same. Names are short: a few word loads, the
+// last one overlapping the one before, cost less than a call of memcmp or a loop over the units.
+bool SameUnits(const char16_t* a, const char16_t* b, size_t size) {
+    if (size >= 4) {
+        for (size_t i = 0; i + 4 < size; i += 4) {
+            if (LoadWord<uint64_t>(a + i) != LoadWord<uint64_t>(b + i)) {
+                return false;
+            }
         }
+        return LoadWord<uint64_t>(a + size - 4) == LoadWord<uint64_t>(b + size - 4);
     }
-    return true;
+    if (size >= 2) {
+        return LoadWord<uint32_t>(a) == LoadWord<uint32_t>(b) &&
+               LoadWord<uint32_t>(a + size - 2) == LoadWord<uint32_t>(b + size - 2);
+    }
+    return size == 0 || a[0] == b[0];
 }
 
 }  // namespace
 
 uint64_t NameIndex::Hash(std::u16string_view name) {
     // Four code units at a time, multiplied and folded (most names take one or two steps), then
-    // mixed so that the slot's low bits depend on every unit.
+    // mixed so that the slot's low bits depend on every unit. The last four units are read as one
+    // word that may overlap the word before, and a name of fewer units as two overlapping halves:
+    // the length is in the hash, so the words still tell names apart, and every read is a plain
+    // load (bytes gathered in a stack word would stall the load that follows them).
     constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15ULL;
-    uint64_t hash = name.size() * kMultiplier;
-    const char16_t* next = name.data();
-    size_t left = name.size();
-    for (;;) {
-        uint64_t word = 0;
-        const size_t units = std::min<size_t>(left, 4);
-        if (units > 0) {  // an empty view may have no data
-            std::memcpy(&word, next, units * sizeof(char16_t));
-        }
+    const auto mix = [](uint64_t hash, uint64_t word) {
         hash = (hash ^ word) * kMultiplier;
-        hash ^= hash >> 29;
-        if (left <= 4) {
-            break;
+        return hash ^ (hash >> 29);
+    };
+    const char16_t* units = name.data();
+    const size_t size = name.size();
+    uint64_t hash = size * kMultiplier;
+    if (size >= 4) {
+        for (size_t i = 0; i + 4 < size; i += 4) {
+            hash = mix(hash, LoadWord<uint64_t>(units + i));
         }
-        next += 4;
-        left -= 4;
+        hash = mix(hash, LoadWord<uint64_t>(units + size - 4));
+    } else if (size >= 2) {
+        hash = mix(
+            hash, LoadWord<uint32_t>(units) | uint64_t{LoadWord<uint32_t>(units + size - 2)} << 32);
+    } else {
+        hash = mix(hash, size == 1 ? uint64_t{units[0]} : 0);
     }
     hash ^= hash >> 33;
     hash *= 0xFF51AFD7ED558CCDULL;
@@ -60,8 +79,8 @@ size_t NameIndex::SlotOf(std::u16string_view name, uint64_t hash) const {
     const size_t mask = slots_.size() - 1;
     for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
         const Slot& entry = slots_[slot];
-        if (entry.number < 0 ||
-            (entry.hash == hash && entry.length == name.size() && SameUnits(name, entry.data))) {
+        if (entry.number < 0 || (entry.hash == hash && entry.length == name.size() &&
+                                 SameUnits(name.data(), entry.data, name.size()))) {
             return slot;
         }
     }
@@ -72,7 +91,7 @@ int32_t NameIndex::Find(std::u16string_view name) const {
 }
 
 std::pair<int32_t, bool> NameIndex::Insert(std::u16string_view name, int32_t number) {
-    if ((count_ + 1) * 3 > slots_.size() * 2) {  // at most two thirds full
+    if ((count_ + 1) * 2 > slots_.size()) {  // at most half full
         Grow();
     }
     const uint64_t hash = Hash(name);

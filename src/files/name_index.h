@@ -10,7 +10,8 @@ namespace kavrel {
 
 // Names (views into strings that outlive the index) to small numbers, for the walks over every
 // pin of a board that look up each pin's net: open addressing in one array, so a look-up of a
-// short name costs a hash and, mostly, one slot.
+// short name costs a hash and, mostly, one slot. The array is kept at most half full (a third
+// when `expected` was right): a look-up that runs on to the next slots is what costs most.
 class NameIndex {
   public:
     explicit NameIndex(size_t expected = 0);

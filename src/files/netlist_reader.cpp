@@ -9,6 +9,7 @@
 #include "files/file_limits.h"
 #include "files/file_reading.h"
 #include "files/imported_chips.h"
+#include "files/name_check.h"
 #include "files/name_index.h"
 #include "files/read_text.h"
 #include "files/text_file_reader.h"
@@ -117,6 +118,12 @@ class JoinedText {
 
 class NetlistBuilder {
   public:
+    // A file of `bytes` bytes names at most one chip per four bytes ("A-1,") and one net per
+    // three ("N[]"): the indexes are made about as large as they will grow, within the limits.
+    explicit NetlistBuilder(size_t bytes)
+        : netIndex_(std::min(bytes / 3, static_cast<size_t>(kMaxNetsInFile))),
+          chips_(std::min(bytes / 4, static_cast<size_t>(kMaxChipsInFile))) {}
+
     // One block: the text before its "]", joined from its lines.
     std::optional<FileError> AddBlock(const JoinedText& block, size_t end) {
         const std::u16string_view text = std::u16string_view(block.text()).substr(0, end);
@@ -221,9 +228,12 @@ class NetlistBuilder {
             }
         }
         // Lines end at every line break, so the reference's syntax leaves nothing a name could
-        // not hold; the rule is asked all the same, so the two stay one.
-        if (FirstForbiddenCharacter(chipName, NameKind::Chip, NameUse::NetlistFile) ||
-            FirstForbiddenCharacter(pinName, NameKind::Pin, NameUse::NetlistFile)) {
+        // not hold; the rule is asked all the same, so the two stay one. A chip name ends before
+        // the first "-", so a reference of ASCII characters that a pin name may hold passes both
+        // at once.
+        if (!plainPinReference_.Passes(reference) &&
+            (FirstForbiddenCharacter(chipName, NameKind::Chip, NameUse::NetlistFile) ||
+             FirstForbiddenCharacter(pinName, NameKind::Pin, NameUse::NetlistFile))) {
             return LineError(FileErrorKind::BadSyntax, line,
                              u"部品名かピン名に改行文字（LF）が含まれています。",
                              QuotedInMessage(reference));
@@ -231,6 +241,7 @@ class NetlistBuilder {
         return chips_.AddPin(chipName, pinName, net, line);
     }
 
+    const PlainNameTest plainPinReference_{NameKind::Pin, NameUse::NetlistFile};
     // In file order; a deque, so that the names the index looks at stay in place.
     std::deque<std::u16string> netNames_;
     NameIndex netIndex_;
@@ -260,7 +271,7 @@ std::u16string SecondCloseMessage(std::u16string_view line, size_t close) {
 
 FileResult<Document> ParseNetlist(std::string_view bytes) {
     TextFileReader reader(bytes);
-    NetlistBuilder builder;
+    NetlistBuilder builder(bytes.size());
     JoinedText pending;
     while (pending.AppendLine(reader)) {
         const std::u16string_view text = pending.text();

@@ -85,11 +85,15 @@ void SelectionSortOrder(Names names, Keys keys, std::vector<uint32_t>& order) {
         return;
     }
     // When no two pins compare equal there is one sorted order, and any sort finds it; only ties
-    // need the selection sort's exchanges. Pins numbered 1..n, the usual case, have none.
+    // need the selection sort's exchanges. Pins numbered 1..n, the usual case, have none, and
+    // pins already in that order need no sort.
     const auto before = [&](size_t a, size_t b) { return PinComesBefore(names, keys, a, b); };
+    const auto notBefore = [&](size_t a, size_t b) { return !before(a, b); };
+    if (std::adjacent_find(order.begin(), order.end(), notBefore) == order.end()) {
+        return;
+    }
     std::sort(order.begin(), order.end(), before);
-    if (std::adjacent_find(order.begin(), order.end(),
-                           [&](size_t a, size_t b) { return !before(a, b); }) == order.end()) {
+    if (std::adjacent_find(order.begin(), order.end(), notBefore) == order.end()) {
         return;
     }
     for (size_t i = 0; i < order.size(); ++i) {

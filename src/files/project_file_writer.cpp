@@ -58,7 +58,7 @@ std::optional<FileError> FindUnstorableName(const Document& document) {
     // Net names as the file gives them back, so that two nets that differ only in their blanks
     // ("VCC" and " VCC") or in a look-alike ("〜A" and "～A") are not merged into one name, which
     // would come back as two nets of the same name.
-    ReadBackNames netNames;
+    ReadBackNames netNames(document.Nets.size());
     for (const Net& net : document.Nets) {
         const std::u16string_view written = TrimBlanks(net.Name);
         if (written.empty()) {
@@ -74,8 +74,10 @@ std::optional<FileError> FindUnstorableName(const Document& document) {
             return MergedNamesError(u"ネット名", *twin, net.Name);
         }
     }
-    ReadBackNames chipNames;
-    NameIndex checkedPinNets;
+    ReadBackNames chipNames(document.Chips.size());
+    NameIndex checkedPinNets(document.Nets.size());
+    const PlainNameTest plainPinName(NameKind::Pin, NameUse::ProjectFile);
+    const PlainNameTest plainNetName(NameKind::Net, NameUse::ProjectFile);
     for (const Chip& chip : document.Chips) {
         if (chip.Name.empty()) {
             return NameRefusal(u"名前のない部品は保存できません。", chip.Name);
@@ -91,13 +93,15 @@ std::optional<FileError> FindUnstorableName(const Document& document) {
             const auto pinLabel = [&] {
                 return u"部品「" + QuotedInMessage(chip.Name) + u"」のピン名";
             };
-            if (auto error = CheckName(pinLabel, pin.Name, pin.Name, NameKind::Pin,
-                                       NameUse::ProjectFile, encoder)) {
-                return error;
+            if (!plainPinName.Passes(pin.Name)) {
+                if (auto error = CheckName(pinLabel, pin.Name, pin.Name, NameKind::Pin,
+                                           NameUse::ProjectFile, encoder)) {
+                    return error;
+                }
             }
-            // A name that needs the converter is checked at its first pin only; an ASCII name
-            // is checked faster than it is looked up.
-            if (!IsAsciiText(pin.NetName) &&
+            // A plain ASCII name passes (so does its trimmed part) faster than it is looked up;
+            // any other name is checked at its first pin only.
+            if (plainNetName.Passes(pin.NetName) ||
                 !checkedPinNets.Insert(pin.NetName, static_cast<int32_t>(checkedPinNets.size()))
                      .second) {
                 continue;

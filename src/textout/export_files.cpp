@@ -18,11 +18,15 @@ namespace kavrel {
 
 namespace {
 
+bool HasEndBlanks(const std::u16string& name) {
+    return !name.empty() && (name.front() == u' ' || name.back() == u' ');
+}
+
 // The netlist's reader drops blanks at either end of a pin reference and of its parts. `label` is
 // called only for such a name.
 template <typename Label>
 std::optional<FileError> CheckNoEndBlanks(const Label& label, const std::u16string& name) {
-    if (name.empty() || (name.front() != u' ' && name.back() != u' ')) {
+    if (!HasEndBlanks(name)) {
         return std::nullopt;
     }
     return FileError{FileErrorKind::NameNotStorable,
@@ -69,25 +73,38 @@ FileResult<std::optional<PreparedFile>> PrepareNcpFile(const Document& document,
 
 std::optional<FileError> FindUnexportableName(const Document& document) {
     Cp932Encoder encoder;
-    // Each pin's net by name (the first net of that name), found once for both walks below.
+    // Each pin's net by name (the first net of that name).
     NameIndex netOfName(document.Nets.size());
     for (size_t n = 0; n < document.Nets.size(); ++n) {
         netOfName.Insert(document.Nets[n].Name, static_cast<int32_t>(n));
     }
-    std::vector<int32_t> netOfPin;
+    // One walk over the pins finds the nets that pins name and, for each chip, whether a file
+    // lists a pin of it and whether such a pin's name needs more than the quick test. The walk
+    // over the chips below then looks at the pins of those chips only: the others' pin names
+    // pass every check.
+    enum class Listed : uint8_t { No, PlainPins, OtherPins };
+    const PlainNameTest plainPinName(NameKind::Pin, NameUse::NetlistFile);
     std::vector<bool> namedByPins(document.Nets.size(), false);
-    for (const Chip& chip : document.Chips) {
-        for (const ChipPin& pin : chip.Pins) {
+    std::vector<Listed> chipListed(document.Chips.size(), Listed::No);
+    for (size_t c = 0; c < document.Chips.size(); ++c) {
+        Listed& listed = chipListed[c];
+        for (const ChipPin& pin : document.Chips[c].Pins) {
             const int32_t net = netOfName.Find(pin.NetName);
-            netOfPin.push_back(net);
             if (net >= 0) {
                 namedByPins[static_cast<size_t>(net)] = true;
+            } else if (!pin.NetName.empty() && pin.NetName != kNoConnectionNet) {
+                continue;  // its net does not exist: the pin is in neither file
+            }
+            if (!plainPinName.Passes(pin.Name) || HasEndBlanks(pin.Name)) {
+                listed = Listed::OtherPins;
+            } else if (listed == Listed::No) {
+                listed = Listed::PlainPins;
             }
         }
     }
     // The nets that get a record: every net with pins, but "NC". The import trims their names
     // and merges blocks of the same name, so two names that read back the same are refused.
-    ReadBackNames netNames;
+    ReadBackNames netNames(document.Nets.size());
     for (const Net& net : document.Nets) {
         const auto first = static_cast<size_t>(netOfName.Find(net.Name));
         if (net.Name == kNoConnectionNet || !namedByPins[first]) {
@@ -110,31 +127,31 @@ std::optional<FileError> FindUnexportableName(const Document& document) {
             return MergedNamesError(u"ネット名", *twin, net.Name);
         }
     }
-    ReadBackNames chipNames;
-    size_t p = 0;
-    for (const Chip& chip : document.Chips) {
-        bool chipChecked = false;
+    ReadBackNames chipNames(document.Chips.size());
+    for (size_t c = 0; c < document.Chips.size(); ++c) {
+        if (chipListed[c] == Listed::No) {
+            continue;
+        }
+        const Chip& chip = document.Chips[c];
+        // A "-" would move the split of the pin reference, "[" or "]" the record's.
+        if (auto error = CheckName([] { return u"部品名"; }, chip.Name, chip.Name, NameKind::Chip,
+                                   NameUse::NetlistFile, encoder)) {
+            return error;
+        }
+        if (auto error = CheckNoEndBlanks([] { return u"部品名"; }, chip.Name)) {
+            return error;
+        }
+        // The import makes one chip of all pins whose chip names read back the same.
+        if (const std::u16string* twin = chipNames.Add(chip.Name, chip.Name)) {
+            return MergedNamesError(u"部品名", *twin, chip.Name);
+        }
+        if (chipListed[c] == Listed::PlainPins) {
+            continue;
+        }
         for (const ChipPin& pin : chip.Pins) {
             const bool inNcpFile = pin.NetName.empty() || pin.NetName == kNoConnectionNet;
-            // Not "NC" and named by this pin: a net with a record.
-            const bool inNetlist = netOfPin[p++] >= 0;
-            if (!inNcpFile && !inNetlist) {
-                continue;  // its net does not exist: the pin is in neither file
-            }
-            if (!chipChecked) {
-                // A "-" would move the split of the pin reference, "[" or "]" the record's.
-                if (auto error = CheckName([] { return u"部品名"; }, chip.Name, chip.Name,
-                                           NameKind::Chip, NameUse::NetlistFile, encoder)) {
-                    return error;
-                }
-                if (auto error = CheckNoEndBlanks([] { return u"部品名"; }, chip.Name)) {
-                    return error;
-                }
-                // The import makes one chip of all pins whose chip names read back the same.
-                if (const std::u16string* twin = chipNames.Add(chip.Name, chip.Name)) {
-                    return MergedNamesError(u"部品名", *twin, chip.Name);
-                }
-                chipChecked = true;
+            if (!inNcpFile && netOfName.Find(pin.NetName) < 0) {
+                continue;
             }
             const auto pinLabel = [&] {
                 return u"部品「" + QuotedInMessage(chip.Name) + u"」のピン名";

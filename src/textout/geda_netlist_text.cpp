@@ -43,20 +43,20 @@ FileResult<std::string> BuildGedaNetlistFile(const Document& document) {
         }
         WrappedItems items(net.name, kSoftLineBytes, kMark, kIndent, u"\n");
         for (const PinReference& pin : net.pins) {
-            if (checkedChips.insert(pin.chipName).second) {
-                if (auto error = CheckExportName([] { return u"部品名"; }, pin.chipName, kChipRules,
-                                                 kFormat)) {
+            if (checkedChips.insert(pin.ChipName()).second) {
+                if (auto error = CheckExportName([] { return u"部品名"; }, pin.ChipName(),
+                                                 kChipRules, kFormat)) {
                     return *error;
                 }
             }
             const auto label = [&] {
-                return u"部品「" + std::u16string(pin.chipName) + u"」のピン名";
+                return u"部品「" + std::u16string(pin.ChipName()) + u"」のピン名";
             };
-            if (auto error = CheckExportName(label, pin.pinName, kPinRules, kFormat)) {
+            if (auto error = CheckExportName(label, pin.PinName(), kPinRules, kFormat)) {
                 return *error;
             }
             const std::u16string item =
-                std::u16string(pin.chipName) + u"-" + std::u16string(pin.pinName);
+                std::u16string(pin.ChipName()) + u"-" + std::u16string(pin.PinName());
             if (kIndent.size() + EncodedSize(item) + kMark.size() > kMaxLineBytes) {
                 return TooLong(u"ピン", item);
             }

@@ -44,13 +44,13 @@ FileResult<std::string> BuildKicadNetlistFile(const Document& document) {
             u"\n    (net (code \"" + DecimalText(++code) + u"\") (name " + Quoted(net.name) + u")";
         for (const PinReference& pin : net.pins) {
             const auto label = [&] {
-                return u"部品「" + std::u16string(pin.chipName) + u"」のピン名";
+                return u"部品「" + std::u16string(pin.ChipName()) + u"」のピン名";
             };
-            if (auto error = CheckExportName(label, pin.pinName, kRules, kFormat)) {
+            if (auto error = CheckExportName(label, pin.PinName(), kRules, kFormat)) {
                 return *error;
             }
-            text += u"\n      (node (ref " + Quoted(pin.chipName) + u") (pin " +
-                    Quoted(pin.pinName) + u"))";
+            text += u"\n      (node (ref " + Quoted(pin.ChipName()) + u") (pin " +
+                    Quoted(pin.PinName()) + u"))";
         }
         text += u")";
     }

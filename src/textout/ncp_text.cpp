@@ -8,7 +8,8 @@
 namespace kavrel {
 
 std::optional<std::u16string> BuildNcpText(const Document& document, NetlistForm form) {
-    RecordWriter record(kNoConnectionNet, form);
+    TextBuffer text;
+    RecordWriter record(text, kNoConnectionNet, form);
     for (const Chip& chip : document.Chips) {
         for (const ChipPin& pin : chip.Pins) {
             if (pin.NetName.empty() || pin.NetName == kNoConnectionNet) {
@@ -19,7 +20,8 @@ std::optional<std::u16string> BuildNcpText(const Document& document, NetlistForm
     if (!record.HasPins()) {
         return std::nullopt;
     }
-    return std::move(record).Finish();
+    record.Finish();
+    return std::move(text).Take();
 }
 
 std::filesystem::path NcpFileName(const std::filesystem::path& netFile) {

@@ -1,5 +1,7 @@
 #include "textout/netlist_text.h"
 
+#include <utility>
+
 #include "textout/record_writer.h"
 #include "textout/written_nets.h"
 
@@ -7,19 +9,19 @@ namespace kavrel {
 
 std::u16string BuildNetlistText(const Document& document, NetlistForm form) {
     const WrittenNetList nets(document);
-    std::u16string text;
     // About a reference of ten and its separator per pin: a guess that saves most regrowing.
-    text.reserve(nets.PinCount() * 11);
+    TextBuffer text(nets.PinCount() * 11);
     for (const WrittenNet& net : nets) {
-        RecordWriter record(net.name, form);
-        record.ReserveForPins(net.pins.size());
+        RecordWriter record(text, net.name, form);
         for (const PinReference& pin : net.pins) {
-            record.AddPin(pin.chipName, pin.pinName);
+            record.AddPin(pin.ChipName(), pin.PinName());
         }
-        text.append(std::move(record).Finish());
-        text.append(u"\r\n");
+        record.Finish();
+        text.MakeRoom(2);
+        text.Put(u'\r');
+        text.Put(u'\n');
     }
-    return text;
+    return std::move(text).Take();
 }
 
 }  // namespace kavrel

@@ -68,13 +68,13 @@ FileResult<std::string> BuildPadsNetlistFile(const Document& document) {
         WrappedItems items(u"", kSoftLineBytes, u"", u"", u"\r\n");
         for (const PinReference& pin : net.pins) {
             const auto label = [&] {
-                return u"部品「" + std::u16string(pin.chipName) + u"」のピン名";
+                return u"部品「" + std::u16string(pin.ChipName()) + u"」のピン名";
             };
-            if (auto error = CheckExportName(label, pin.pinName, kPinRules, kFormat)) {
+            if (auto error = CheckExportName(label, pin.PinName(), kPinRules, kFormat)) {
                 return *error;
             }
             const std::u16string item =
-                std::u16string(pin.chipName) + u"." + std::u16string(pin.pinName);
+                std::u16string(pin.ChipName()) + u"." + std::u16string(pin.PinName());
             if (EncodedSize(item) > kMaxLineBytes) {
                 return *TooLong(u"ピン", item);
             }

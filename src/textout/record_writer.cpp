@@ -1,7 +1,5 @@
 #include "textout/record_writer.h"
 
-#include <utility>
-
 namespace kavrel {
 
 namespace {
@@ -11,39 +9,37 @@ constexpr size_t kLineFilled = 70;  // a line this long takes no further item
 
 }  // namespace
 
-RecordWriter::RecordWriter(std::u16string_view name, NetlistForm form) : form_(form) {
-    text_.reserve(name.size() + 16);
-    text_.append(name);
-    text_.push_back(u'[');
-}
-
-void RecordWriter::ReserveForPins(size_t pins) {
-    // A reference of about ten units and its separator; a line break every few of them.
-    text_.reserve(text_.size() + pins * 12);
+RecordWriter::RecordWriter(TextBuffer& text, std::u16string_view name, NetlistForm form)
+    : text_(text), form_(form), lineStart_(text.size()) {
+    text_.MakeRoom(name.size() + 1);
+    text_.Put(name);
+    text_.Put(u'[');
 }
 
 void RecordWriter::AddPin(std::u16string_view chipName, std::u16string_view pinName) {
     const size_t itemLength = chipName.size() + 1 + pinName.size() + 1;
+    text_.MakeRoom(itemLength + 2);
     if (form_ == NetlistForm::DkStandard) {
-        const size_t lineLength = CurrentLineLength();
+        const size_t lineLength = text_.size() - lineStart_;
         if (lineLength + itemLength >= kLineLimit || lineLength >= kLineFilled) {
-            text_.append(u"\r\n");
+            text_.Put(u'\r');
+            text_.Put(u'\n');
             lineStart_ = text_.size();
         }
     }
-    text_.append(chipName);
-    text_.push_back(u'-');
-    text_.append(pinName);
-    text_.push_back(u',');
+    text_.Put(chipName);
+    text_.Put(u'-');
+    text_.Put(pinName);
+    text_.Put(u',');
     hasPins_ = true;
 }
 
-std::u16string RecordWriter::Finish() && {
+void RecordWriter::Finish() {
     if (hasPins_) {
-        text_.pop_back();  // the "," after the last pin reference
+        text_.Unput();  // the "," after the last pin reference
     }
-    text_.push_back(u']');
-    return std::move(text_);
+    text_.MakeRoom(1);
+    text_.Put(u']');
 }
 
 }  // namespace kavrel

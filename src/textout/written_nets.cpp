@@ -7,10 +7,14 @@ namespace kavrel {
 WrittenNetList::WrittenNetList(const Document& document) {
     // The pins of every net, gathered in two walks over the pins into one array (a count per
     // net, then each pin in its place) instead of one walk per net or one growing list per net.
-    // The first net of a name takes its pins; a second net of that name gets none.
+    // The first net of a name takes its pins; a second net of that name gets none. An empty
+    // NetName is an unconnected pin, so a net of an empty name (which no command makes) has none.
+    const auto written = [](const Net& net) {
+        return !net.Name.empty() && net.Name != kNoConnectionNet;
+    };
     NameIndex groupOfName(document.Nets.size());
     for (const Net& net : document.Nets) {
-        if (net.Name != kNoConnectionNet) {
+        if (written(net)) {
             groupOfName.Insert(net.Name, static_cast<int32_t>(groupOfName.size()));
         }
     }
@@ -19,8 +23,7 @@ WrittenNetList::WrittenNetList(const Document& document) {
     std::vector<size_t> starts(groupOfName.size() + 1, 0);
     for (const Chip& chip : document.Chips) {
         for (const ChipPin& pin : chip.Pins) {
-            // An empty NetName is an unconnected pin; it belongs to no net.
-            const int32_t group = pin.NetName.empty() ? -1 : groupOfName.Find(pin.NetName);
+            const int32_t group = groupOfName.Find(pin.NetName);
             groupOfPin.push_back(group);
             if (group >= 0) {
                 ++starts[static_cast<size_t>(group) + 1];
@@ -37,7 +40,7 @@ WrittenNetList::WrittenNetList(const Document& document) {
         for (const ChipPin& pin : chip.Pins) {
             const int32_t group = groupOfPin[p++];
             if (group >= 0) {
-                pins_[next[static_cast<size_t>(group)]++] = {chip.Name, pin.Name};
+                pins_[next[static_cast<size_t>(group)]++] = {&chip, &pin};
             }
         }
     }
@@ -45,7 +48,7 @@ WrittenNetList::WrittenNetList(const Document& document) {
     // not the next one is a second net of an earlier name.
     size_t nextGroup = 0;
     for (const Net& net : document.Nets) {
-        if (net.Name == kNoConnectionNet) {
+        if (!written(net)) {
             continue;
         }
         const auto group = static_cast<size_t>(groupOfName.Find(net.Name));

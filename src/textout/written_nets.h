@@ -9,10 +9,14 @@
 
 namespace kavrel {
 
-// One pin of a written net, by the names that reference it.
+// One pin of a written net, by the names that reference it (two pointers, so that the pins of a
+// large board's nets take little room).
 struct PinReference {
-    std::u16string_view chipName;
-    std::u16string_view pinName;
+    const Chip* chip = nullptr;
+    const ChipPin* pin = nullptr;
+
+    std::u16string_view ChipName() const { return chip->Name; }
+    std::u16string_view PinName() const { return pin->Name; }
 };
 
 // A net as every netlist file writes it: its pins in chip table order, then pin order.
