@@ -48,8 +48,9 @@ bool TextBoxKeyCode(int qtKey, Qt::KeyboardModifiers modifiers, int16_t& keyCode
 }
 
 // A long text goes into a multi-line editor this many characters at a time (cut at the end of a
-// line): a few screens of lines, inserted and laid out in a few milliseconds.
-constexpr qsizetype kFillSlice = 16 * 1024;
+// line): a few screens of lines, inserted and laid out in two or three milliseconds, so that keys
+// and clicks are answered between slices.
+constexpr qsizetype kFillSlice = 8 * 1024;
 // The part shown at once: about as many lines as a tall screen holds (70 to 100 of a netlist;
 // the next slice follows at once), so the window opens after laying out only what it shows.
 constexpr qsizetype kFirstPart = 4 * 1024;
