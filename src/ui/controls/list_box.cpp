@@ -185,6 +185,33 @@ void ListBox::ReplaceRows(std::vector<ListRow> rows) {
     Tell(change);
 }
 
+void ListBox::RefillRows(int32_t count,
+                         const std::function<void(int32_t row, ListRow& content)>& fill) {
+    if (count < 0) {
+        throw std::out_of_range("ListBox::RefillRows: negative row count");
+    }
+    const ListChange change{ListChangeKind::Reset};
+    Announce(change);
+    try {
+        rows_.resize(static_cast<size_t>(count));
+        for (int32_t row = 0; row < count; ++row) {
+            ListRow& content = rows_[static_cast<size_t>(row)];
+            content.itemData = 0;
+            content.key = 0;
+            content.selected = false;
+            fill(row, content);
+            content.selected = false;
+        }
+    } catch (...) {
+        // A fill that failed part way leaves the rows it made; the views still hear of the reset.
+        current_ = -1;
+        Tell(change);
+        throw;
+    }
+    current_ = -1;
+    Tell(change);
+}
+
 ListBox::RowBatch::RowBatch(ListBox& list) : list_(list) {
     if (list_.batchDepth_ == 0) {
         list_.Announce(ListChange{ListChangeKind::Reset});

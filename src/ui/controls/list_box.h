@@ -47,7 +47,8 @@ enum class SelectionMode { Single, Multi };
 //     current row. A single-select list keeps "the selected row is the current row": selecting r
 //     makes it current, unselecting the selected row leaves no current row.
 // - Program actions without a click: AddItem, InsertItem, RemoveItem, RemoveRows, Clear,
-//   SetRowText, SetItemData, SetKey, RewriteRows, ClearSelection, ReplaceRows. Removing or clearing
+//   SetRowText, SetItemData, SetKey, RewriteRows, ClearSelection, ReplaceRows, RefillRows. Removing
+//   or clearing
 //   the current row leaves no current row; inserting or removing rows above it keeps the same row
 //   current (its index moves).
 // - Rows are numbered from 0. A row argument outside the list throws std::out_of_range and
@@ -97,6 +98,11 @@ class ListBox : public Control {
     // Replaces every row at once (one Reset). No current row afterwards; the rows' selected flags
     // are kept in a multi-select list and cleared in a single-select list.
     void ReplaceRows(std::vector<ListRow> rows);
+    // Replaces every row at once (one Reset), as ReplaceRows does, with `count` rows that `fill`
+    // makes in place from an empty row (no item data, no key, not selected). A row standing where
+    // an old row stood takes over its storage: refilling a long list with rows of about the same
+    // lengths allocates nothing.
+    void RefillRows(int32_t count, const std::function<void(int32_t row, ListRow& content)>& fill);
 
     // While a RowBatch lives, the list sends no notifications; when the last batch ends it sends
     // one Reset. Events still run as usual. Use it around a Clear + AddItem rebuild.

@@ -40,12 +40,12 @@ class FlagScope {
 
 }  // namespace
 
-void FormMain::AddChipPinRows(int32_t chipPosition, std::vector<ListRow>& rows) const {
+void FormMain::AddListedPins(int32_t chipPosition, std::vector<PinAddress>& pins) const {
     const Chip& chip = document_.ChipAt(chipPosition);
     const bool showConnected = optShowUsedPin(kShowAll).Value();
     for (int32_t pin = 1; pin <= chip.PinCount(); ++pin) {
         if (showConnected || chip.Pins[static_cast<size_t>(pin - 1)].NetName.empty()) {
-            rows.push_back(ChipPinRow(document_, chipPosition, pin));
+            pins.push_back({chipPosition, pin});
         }
     }
 }
@@ -116,10 +116,10 @@ void FormMain::lstChip_Click() {
     if (current < 0 || current >= lstChip.RowCount()) {
         return;
     }
-    std::vector<ListRow> pinRows;
+    std::vector<PinAddress> pins;
     if (current == 0) {
         // Reserved, so that a board of 100 000 pins is not copied over and over as it grows.
-        pinRows.reserve(document_.PinTotal());
+        pins.reserve(document_.PinTotal());
         {
             FlagScope busy(ChipListBusy);
             for (int32_t row = 1; row < lstChip.RowCount(); ++row) {
@@ -128,7 +128,7 @@ void FormMain::lstChip_Click() {
         }
         // Every chip, also those the view option hides.
         for (int32_t position = 1; position <= document_.ChipCount(); ++position) {
-            AddChipPinRows(position, pinRows);
+            AddListedPins(position, pins);
         }
     } else {
         {
@@ -139,12 +139,18 @@ void FormMain::lstChip_Click() {
         for (const int32_t row : lstChip.SelectedRows()) {
             const int32_t chip = ChipShownByRow(document_, lstChip, row, previousChip + 1);
             if (chip != 0) {
-                AddChipPinRows(chip, pinRows);
+                AddListedPins(chip, pins);
                 previousChip = chip;
             }
         }
     }
-    lstChipPin.ReplaceRows(std::move(pinRows));
+    // Written into the rows the list has: listing the board again after a command reuses them.
+    lstChipPin.RefillRows(static_cast<int32_t>(pins.size()), [&](int32_t row, ListRow& content) {
+        const PinAddress pin = pins[static_cast<size_t>(row)];
+        const Chip& chip = document_.ChipAt(pin.chip);
+        AssignChipPinRowText(content.text, chip, chip.Pins[static_cast<size_t>(pin.pin - 1)]);
+        content.key = PinKey(pin);
+    });
     rebuilt_.chipPins = RebuildMark();
 }
 

@@ -309,8 +309,8 @@ class FormMain : public Form {
     std::unique_ptr<Form> frmNetCheck_;
 
     // ----- chip_list.cpp -----
-    // Appends the lstChipPin rows of the chip at `chipPosition` as the view option shows them.
-    void AddChipPinRows(int32_t chipPosition, std::vector<ListRow>& rows) const;
+    // Appends the pins of the chip at `chipPosition` that lstChipPin lists under the view option.
+    void AddListedPins(int32_t chipPosition, std::vector<PinAddress>& pins) const;
     // Rebuilds the chip rows; the row that shows the chip current before (0 when none), which
     // RefreshChipList makes current.
     int32_t RebuildChipRows();

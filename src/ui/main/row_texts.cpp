@@ -131,13 +131,13 @@ bool ChipPinRowReads(std::u16string_view rowText, const Chip& chip, const ChipPi
            rowText.substr(width + 1) == net && ChipPinRowShowsReference(rowText, chip, pin);
 }
 
-std::u16string ChipPinRowText(const Chip& chip, const ChipPin& pin) {
-    // Made at its final length, blanks first, and the parts copied into place: a row costs one
-    // allocation and a few short copies (all 100 000 pins of a board are listed at once).
+void AssignChipPinRowText(std::u16string& text, const Chip& chip, const ChipPin& pin) {
+    // Made at its final length, blanks first, and the parts copied into place: one allocation at
+    // most (none when `text` has the room), and a few short copies.
     const std::u16string_view net =
         pin.NetName.empty() ? kUnconnectedMark : std::u16string_view(pin.NetName);
     constexpr size_t width = kPinReferenceWidth;
-    std::u16string text(width + 1 + net.size(), u' ');
+    text.assign(width + 1 + net.size(), u' ');
     size_t at = 0;
     for (const std::u16string_view part :
          {std::u16string_view(chip.Name), std::u16string_view(u"-"),
@@ -147,6 +147,11 @@ std::u16string ChipPinRowText(const Chip& chip, const ChipPin& pin) {
         at += length;
     }
     std::copy_n(net.data(), net.size(), text.data() + width + 1);
+}
+
+std::u16string ChipPinRowText(const Chip& chip, const ChipPin& pin) {
+    std::u16string text;
+    AssignChipPinRowText(text, chip, pin);
     return text;
 }
 

@@ -33,6 +33,8 @@ std::u16string PinReference(const Chip& chip, const ChipPin& pin);
 // A pin row of lstChipPin: the pin reference in exactly 16 (padded or cut), one blank, the net
 // name or "(未選択)". Example: "U2003-2          GND".
 std::u16string ChipPinRowText(const Chip& chip, const ChipPin& pin);
+// The same text written into `text`, in the room it has.
+void AssignChipPinRowText(std::u16string& text, const Chip& chip, const ChipPin& pin);
 // Whether `rowText` begins with the reference column of `pin` of `chip` (any net column after it);
 // and whether it is exactly ChipPinRowText(chip, pin). Both without building the text.
 bool ChipPinRowShowsReference(std::u16string_view rowText, const Chip& chip, const ChipPin& pin);

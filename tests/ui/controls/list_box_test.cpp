@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -528,6 +529,57 @@ TEST(ListBox, ARebuildOfManyRowsIsOneReset) {
     EXPECT_EQ(recorder.log, (std::vector<std::string>{"about:reset", "reset"}));
     EXPECT_EQ(list.Current(), 5);
     EXPECT_EQ(list.ItemData(9999), 9999);
+    form.RemoveObserver(recorder);
+}
+
+TEST(ListBox, ARefillMakesEveryRowAfreshInOneReset) {
+    Form form(u"f");
+    auto& list = form.Add<ListBox>(u"lst");
+    list.SetSelectionMode(SelectionMode::Multi);
+    list.ReplaceRows({{u"a", 1, 11, true}, {u"b", 2, 22, true}, {u"c", 3, 33}});
+    list.SetCurrent(1);
+    Recorder recorder;
+    form.AddObserver(recorder);
+    int clicks = 0;
+    list.onClick = [&] { ++clicks; };
+    const auto fill = [](const std::vector<std::u16string>& texts) {
+        return [texts](int32_t row, ListRow& content) {
+            // Every row starts empty of data, key and selection; its text is the old one.
+            EXPECT_EQ(content.itemData, 0);
+            EXPECT_EQ(content.key, 0);
+            EXPECT_FALSE(content.selected);
+            content.text = texts[static_cast<size_t>(row)];
+            if (row == 1) {
+                content.key = 7;
+                content.selected = true;  // a refill leaves no row selected
+            }
+        };
+    };
+    for (const std::vector<std::u16string>& texts :
+         {std::vector<std::u16string>{u"x", u"y"}, {u"p", u"q", u"r", u"s"}, {}}) {
+        recorder.log.clear();
+        list.RefillRows(static_cast<int32_t>(texts.size()), fill(texts));
+        EXPECT_EQ(recorder.log, (std::vector<std::string>{"about:reset", "reset"}));
+        std::vector<ListRow> expected;
+        for (size_t row = 0; row < texts.size(); ++row) {
+            expected.push_back(ListRow{texts[row], 0, row == 1 ? 7 : 0});
+        }
+        EXPECT_EQ(list.Rows(), expected);
+        EXPECT_EQ(list.Current(), -1);
+    }
+    EXPECT_EQ(clicks, 0);
+
+    // A fill that fails part way still ends the reset it announced.
+    recorder.log.clear();
+    EXPECT_THROW(list.RefillRows(3,
+                                 [](int32_t row, ListRow&) {
+                                     if (row == 1) {
+                                         throw std::runtime_error("no memory");
+                                     }
+                                 }),
+                 std::runtime_error);
+    EXPECT_EQ(recorder.log, (std::vector<std::string>{"about:reset", "reset"}));
+    EXPECT_THROW(list.RefillRows(-1, [](int32_t, ListRow&) {}), std::out_of_range);
     form.RemoveObserver(recorder);
 }
 
