@@ -36,12 +36,16 @@ PositionMoves::PositionMoves(const ChangeJournal& journal, size_t from) {
                 using Kind = std::decay_t<decltype(c)>;
                 if constexpr (std::is_same_v<Kind, change::ChipsInserted>) {
                     phases_.push_back(Phase{ChipMove{c.position, c.count}, {}});
+                    firstMoved_ = std::min(firstMoved_, c.position);
                 } else if constexpr (std::is_same_v<Kind, change::ChipsRemoved>) {
                     phases_.push_back(
                         Phase{ChipMove{c.position, -static_cast<int32_t>(c.chips.size())}, {}});
+                    firstMoved_ = std::min(firstMoved_, c.position);
                 } else if constexpr (std::is_same_v<Kind, change::PinInserted>) {
                     pinPhase().pins[c.pin.chip].push_back(PinMove{c.pin.pin, {}});
+                    firstMoved_ = std::min(firstMoved_, c.pin.chip);
                 } else if constexpr (std::is_same_v<Kind, change::PinRemoved>) {
+                    firstMoved_ = std::min(firstMoved_, c.pin.chip);
                     std::vector<PinMove>& moves = pinPhase().pins[c.pin.chip];
                     // Removals from the last pin down join one set: each names the position it had
                     // before the set began.
@@ -58,6 +62,9 @@ PositionMoves::PositionMoves(const ChangeJournal& journal, size_t from) {
 }
 
 int32_t PositionMoves::ChipAfter(int32_t chip) const {
+    if (chip < firstMoved_) {
+        return chip;
+    }
     for (const Phase& phase : phases_) {
         if (chip == 0) {
             break;
@@ -70,6 +77,9 @@ int32_t PositionMoves::ChipAfter(int32_t chip) const {
 }
 
 std::optional<PinAddress> PositionMoves::PinAfter(PinAddress pin) const {
+    if (pin.chip < firstMoved_) {
+        return pin;
+    }
     for (const Phase& phase : phases_) {
         if (phase.chips) {
             pin.chip = MoveChip(pin.chip, phase.chips->position, phase.chips->count);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -47,6 +48,8 @@ class PositionMoves {
     };
 
     std::vector<Phase> phases_;
+    // No move touches a chip below this position (nor its pins): those stay where they are.
+    int32_t firstMoved_ = std::numeric_limits<int32_t>::max();
 };
 
 }  // namespace kavrel

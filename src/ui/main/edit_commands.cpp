@@ -453,11 +453,15 @@ void FormMain::FollowPinMoves(ListBox& list, PinList kind, size_t mark) {
         return;
     }
     std::vector<PinRowUpdate> updates;
+    const std::vector<ListRow>& rows = list.Rows();
     for (int32_t row = 0; row < list.RowCount(); ++row) {
-        const ItemKey key = list.Key(row);
-        const std::optional<PinAddress> after = moves.PinAfter(PinOfKey(key));
+        const ItemKey key = rows[static_cast<size_t>(row)].key;
+        const PinAddress before = PinOfKey(key);
+        const std::optional<PinAddress> after = moves.PinAfter(before);
         if (!after) {
             updates.push_back(PinRowUpdate{row, true, {}, 0});
+        } else if (*after == before) {
+            continue;  // not moved: the row shows its pin where it was
         } else if (PinAt(document_, *after) == nullptr) {
             // Not a pin the list showed (never expected): found by its text.
             if (std::optional<PinRowUpdate> update =
