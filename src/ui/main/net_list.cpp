@@ -59,21 +59,27 @@ void FormMain::lstNet_Click() {
         // removed a chip has taken their rows out): of the refill only the cleared selection shows.
         lstNetPin.ClearSelection();
     } else {
-        std::vector<ListRow> pinRows;
+        std::vector<PinAddress> pins;
         if (row == 0) {
-            // The summary row lists nearly every pin: reserved, so that the rows are not copied
-            // as the list grows.
-            pinRows.reserve(document_.PinTotal());
+            // The summary row lists nearly every pin: reserved, so that the addresses are not
+            // copied as they grow.
+            pins.reserve(document_.PinTotal());
         }
         for (int32_t chip = 1; chip <= document_.ChipCount(); ++chip) {
             const Chip& record = document_.ChipAt(chip);
             for (int32_t pin = 1; pin <= record.PinCount(); ++pin) {
                 if (listed(record.Pins[static_cast<size_t>(pin - 1)].NetName)) {
-                    pinRows.push_back(NetPinRow(document_, chip, pin));
+                    pins.push_back({chip, pin});
                 }
             }
         }
-        lstNetPin.ReplaceRows(std::move(pinRows));
+        // Written into the rows the list has, as the chip-pin list is.
+        lstNetPin.RefillRows(static_cast<int32_t>(pins.size()), [&](int32_t at, ListRow& content) {
+            const PinAddress pin = pins[static_cast<size_t>(at)];
+            const Chip& chip = document_.ChipAt(pin.chip);
+            AssignPinReference(content.text, chip, chip.Pins[static_cast<size_t>(pin.pin - 1)]);
+            content.key = PinKey(pin);
+        });
     }
     rebuilt_.netPins = RebuildMark();
     txtNetName.SetText(netName);

@@ -95,12 +95,16 @@ bool ChipRowShowsName(std::u16string_view rowText, std::u16string_view chipName)
            IsCountField(counts.substr(slash + 1));
 }
 
+void AssignPinReference(std::u16string& text, const Chip& chip, const ChipPin& pin) {
+    text.assign(chip.Name);
+    text += u'-';
+    text += pin.Name;
+}
+
 std::u16string PinReference(const Chip& chip, const ChipPin& pin) {
     std::u16string text;
     text.reserve(chip.Name.size() + 1 + pin.Name.size());
-    text += chip.Name;
-    text += u'-';
-    text += pin.Name;
+    AssignPinReference(text, chip, pin);
     return text;
 }
 

@@ -29,6 +29,8 @@ bool ChipRowShowsName(std::u16string_view rowText, std::u16string_view chipName)
 
 // chip name, "-", pin name.
 std::u16string PinReference(const Chip& chip, const ChipPin& pin);
+// The same reference written into `text`, in the room it has.
+void AssignPinReference(std::u16string& text, const Chip& chip, const ChipPin& pin);
 
 // A pin row of lstChipPin: the pin reference in exactly 16 (padded or cut), one blank, the net
 // name or "(未選択)". Example: "U2003-2          GND".
