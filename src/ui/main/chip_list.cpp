@@ -145,12 +145,7 @@ void FormMain::lstChip_Click() {
         }
     }
     // Written into the rows the list has: listing the board again after a command reuses them.
-    lstChipPin.RefillRows(static_cast<int32_t>(pins.size()), [&](int32_t row, ListRow& content) {
-        const PinAddress pin = pins[static_cast<size_t>(row)];
-        const Chip& chip = document_.ChipAt(pin.chip);
-        AssignChipPinRowText(content.text, chip, chip.Pins[static_cast<size_t>(pin.pin - 1)]);
-        content.key = PinKey(pin);
-    });
+    RefillPinRows(lstChipPin, document_, pins, AssignChipPinRowText);
     rebuilt_.chipPins = RebuildMark();
 }
 

@@ -74,12 +74,7 @@ void FormMain::lstNet_Click() {
             }
         }
         // Written into the rows the list has, as the chip-pin list is.
-        lstNetPin.RefillRows(static_cast<int32_t>(pins.size()), [&](int32_t at, ListRow& content) {
-            const PinAddress pin = pins[static_cast<size_t>(at)];
-            const Chip& chip = document_.ChipAt(pin.chip);
-            AssignPinReference(content.text, chip, chip.Pins[static_cast<size_t>(pin.pin - 1)]);
-            content.key = PinKey(pin);
-        });
+        RefillPinRows(lstNetPin, document_, pins, AssignPinReference);
     }
     rebuilt_.netPins = RebuildMark();
     txtNetName.SetText(netName);

@@ -188,6 +188,16 @@ ListRow NetRow(const Document& document, int32_t netPosition, const PinCounts& c
     return ListRow(NetRowText(net, counts.OnNetNamed(net.Name)));
 }
 
+void RefillPinRows(ListBox& list, const Document& document, const std::vector<PinAddress>& pins,
+                   PinRowTextWriter write) {
+    list.RefillRows(static_cast<int32_t>(pins.size()), [&](int32_t row, ListRow& content) {
+        const PinAddress pin = pins[static_cast<size_t>(row)];
+        const Chip& chip = document.ChipAt(pin.chip);
+        write(content.text, chip, chip.Pins.at(static_cast<size_t>(pin.pin - 1)));
+        content.key = PinKey(pin);
+    });
+}
+
 ListRow NetPinRow(const Document& document, int32_t chipPosition, int32_t pinPosition) {
     const Chip& chip = document.ChipAt(chipPosition);
     const ChipPin& pin = chip.Pins.at(static_cast<size_t>(pinPosition - 1));

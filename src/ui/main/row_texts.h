@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/document.h"
 #include "model/net_pin_count.h"
+#include "model/pin_address.h"
 #include "ui/controls/list_box.h"
 
 namespace kavrel {
@@ -31,6 +33,13 @@ bool ChipRowShowsName(std::u16string_view rowText, std::u16string_view chipName)
 std::u16string PinReference(const Chip& chip, const ChipPin& pin);
 // The same reference written into `text`, in the room it has.
 void AssignPinReference(std::u16string& text, const Chip& chip, const ChipPin& pin);
+
+// How a pin row's text is written (AssignPinReference, AssignChipPinRowText).
+using PinRowTextWriter = void (*)(std::u16string& text, const Chip& chip, const ChipPin& pin);
+// Refills `list` with a row for each of `pins`, tied to its pin, its text written by `write` into
+// the rows the list has: listing the same pins again reuses their storage.
+void RefillPinRows(ListBox& list, const Document& document, const std::vector<PinAddress>& pins,
+                   PinRowTextWriter write);
 
 // A pin row of lstChipPin: the pin reference in exactly 16 (padded or cut), one blank, the net
 // name or "(未選択)". Example: "U2003-2          GND".
