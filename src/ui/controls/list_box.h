@@ -47,10 +47,9 @@ enum class SelectionMode { Single, Multi };
 //     current row. A single-select list keeps "the selected row is the current row": selecting r
 //     makes it current, unselecting the selected row leaves no current row.
 // - Program actions without a click: AddItem, InsertItem, RemoveItem, RemoveRows, Clear,
-//   SetRowText, SetItemData, SetKey, RewriteRows, ClearSelection, ReplaceRows, RefillRows. Removing
-//   or clearing
-//   the current row leaves no current row; inserting or removing rows above it keeps the same row
-//   current (its index moves).
+//   SetRowText, SetItemData, SetKey, RewriteRows, ClearSelection, ReplaceRows, RefillRows.
+//   Removing or clearing the current row leaves no current row; inserting or removing rows above
+//   it keeps the same row current (its index moves).
 // - Rows are numbered from 0. A row argument outside the list throws std::out_of_range and
 //   changes nothing (program actions); user actions ignore it.
 //

@@ -1,6 +1,7 @@
 #include "ui/main/row_texts.h"
 
 #include <algorithm>
+#include <array>
 
 #include "model/blank_trim.h"
 #include "model/numeric_text.h"
@@ -48,6 +49,18 @@ bool IsCountField(std::u16string_view field) {
         }
     }
     return true;
+}
+
+// The pin reference's three parts as the chip-pin rows' reference column shows them: cut where
+// the column ends; blanks fill the rest of it.
+std::array<std::u16string_view, 3> ReferenceColumnParts(const Chip& chip, const ChipPin& pin) {
+    std::array<std::u16string_view, 3> parts{chip.Name, u"-", pin.Name};
+    size_t room = kPinReferenceWidth;
+    for (std::u16string_view& part : parts) {
+        part = part.substr(0, room);
+        room -= part.size();
+    }
+    return parts;
 }
 
 }  // namespace
@@ -113,16 +126,12 @@ bool ChipPinRowShowsReference(std::u16string_view rowText, const Chip& chip, con
     if (rowText.size() < width) {
         return false;
     }
-    // The reference's three parts, compared up to the column's width, then the padding.
     size_t at = 0;
-    for (const std::u16string_view part :
-         {std::u16string_view(chip.Name), std::u16string_view(u"-"),
-          std::u16string_view(pin.Name)}) {
-        const size_t length = std::min(part.size(), width - at);
-        if (rowText.substr(at, length) != part.substr(0, length)) {
+    for (const std::u16string_view part : ReferenceColumnParts(chip, pin)) {
+        if (rowText.substr(at, part.size()) != part) {
             return false;
         }
-        at += length;
+        at += part.size();
     }
     return rowText.substr(at, width - at).find_first_not_of(u' ') == std::u16string_view::npos;
 }
@@ -143,12 +152,9 @@ void AssignChipPinRowText(std::u16string& text, const Chip& chip, const ChipPin&
     constexpr size_t width = kPinReferenceWidth;
     text.assign(width + 1 + net.size(), u' ');
     size_t at = 0;
-    for (const std::u16string_view part :
-         {std::u16string_view(chip.Name), std::u16string_view(u"-"),
-          std::u16string_view(pin.Name)}) {
-        const size_t length = std::min(part.size(), width - at);
-        std::copy_n(part.data(), length, text.data() + at);
-        at += length;
+    for (const std::u16string_view part : ReferenceColumnParts(chip, pin)) {
+        std::copy_n(part.data(), part.size(), text.data() + at);
+        at += part.size();
     }
     std::copy_n(net.data(), net.size(), text.data() + width + 1);
 }
